@@ -1,0 +1,1 @@
+// Anchor of the object library that carries the compiled-in pictures (res/res.qrc).
