@@ -65,6 +65,7 @@ void EffectChannel::Play(const QString& path)
 
 void EffectChannel::Reset()
 {
+    path_.clear();
     if (opened && !silent) Mix_HaltChannel(EffectsChannel);
     for (auto& [path, chunk] : cache_)
         if (chunk != nullptr) Mix_FreeChunk(chunk);
@@ -75,7 +76,7 @@ void MusicChannel::Play(const QString& path)
 {
     path_ = path;
     if (!OpenDevice()) return;
-    Reset();
+    Stop();
     if (!QFileInfo(path).isFile()) return;
     music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
     if (music_ != nullptr) Mix_PlayMusic(music_, 1);
@@ -86,12 +87,18 @@ bool MusicChannel::Playing() const
     return music_ != nullptr && Mix_PlayingMusic() != 0;
 }
 
-void MusicChannel::Reset()
+void MusicChannel::Stop()
 {
     if (music_ != nullptr) {
         Mix_FreeMusic(music_);   // halts it first
         music_ = nullptr;
     }
+}
+
+void MusicChannel::Reset()
+{
+    Stop();
+    path_.clear();
 }
 
 }  // namespace sound

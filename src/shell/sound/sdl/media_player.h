@@ -30,9 +30,11 @@ public:
     void Play(const QString& path);
     const QString& Path() const { return path_; }
     bool Playing() const;
-    void Reset();
+    void Reset();  // stops and forgets the path (the device is closing)
 
 private:
+    void Stop();
+
     QString path_;
     _Mix_Music* music_ = nullptr;
 };
