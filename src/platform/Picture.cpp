@@ -1,0 +1,210 @@
+#include "platform/Picture.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr int BorderPixels = 2;
+} // namespace
+
+Picture::Picture(QWidget* parent) : QWidget(parent), Control(this)
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void Picture::setBackColor(QColor color)
+{
+    back_ = color;
+    update();
+}
+
+void Picture::setBorder(bool on)
+{
+    if (border_ == on) return;
+    border_ = on;
+    sync();
+}
+
+bool Picture::setImage(const QString& path)
+{
+    QPixmap image;
+    const bool ok = path.isEmpty() || image.load(path);
+    setImage(image);
+    return ok;
+}
+
+void Picture::setImage(const QPixmap& image)
+{
+    image_ = image;
+    stretched_ = QPixmap();
+    update();
+}
+
+QRect Picture::inner() const
+{
+    const int b = border_ ? BorderPixels : 0;
+    return rect().adjusted(b, b, -b, -b);
+}
+
+double Picture::ScaleWidth() const { return scaleWidth_ > 0 ? scaleWidth_ : inner().width(); }
+double Picture::ScaleHeight() const { return scaleHeight_ > 0 ? scaleHeight_ : inner().height(); }
+
+void Picture::setScale(double scaleWidth, double scaleHeight)
+{
+    scaleWidth_ = scaleWidth;
+    scaleHeight_ = scaleHeight;
+    rescaled();
+}
+
+void Picture::setScaleWidth(double scaleWidth) { setScale(scaleWidth, ScaleHeight()); }
+void Picture::setScaleHeight(double scaleHeight) { setScale(ScaleWidth(), scaleHeight); }
+
+QPointF Picture::pixelsPerUnit() const
+{
+    const QRect in = inner();
+    const double w = ScaleWidth(), h = ScaleHeight();
+    return {w != 0 ? in.width() / w : 1.0, h != 0 ? in.height() / h : 1.0};
+}
+
+QPointF Picture::toPixels(double x, double y) const
+{
+    const QRect in = inner();
+    const double w = ScaleWidth(), h = ScaleHeight();
+    // multiply before dividing: 60720 × 768 / 122880 is exactly 379.5
+    return {in.left() + (w != 0 ? x * in.width() / w : x), in.top() + (h != 0 ? y * in.height() / h : y)};
+}
+
+QPointF Picture::toUnits(QPointF pixel) const
+{
+    const QRect in = inner();
+    const double x = pixel.x() - in.left(), y = pixel.y() - in.top();
+    return {in.width() != 0 ? x * ScaleWidth() / in.width() : x, in.height() != 0 ? y * ScaleHeight() / in.height() : y};
+}
+
+QPointF Picture::mouseUnits(QPointF pixel) const { return toUnits(pixel); }
+
+void Picture::rescaled()
+{
+    for (QObject* child : children())
+        if (auto* placed = dynamic_cast<Placed*>(child)) placed->place();
+    update();
+}
+
+void Picture::place()
+{
+    Control::place();
+    sync();
+}
+
+void Picture::resizeEvent(QResizeEvent*) { sync(); }
+
+// A hidden box gets no resize events: everything that depends on its size is brought up to
+// date here, from place() as well as from resizeEvent().
+void Picture::sync()
+{
+    const QSize size = inner().size().expandedTo(QSize(0, 0));
+    if (size == synced_) return;
+    synced_ = size;
+    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    if (!layer_.isNull() && !layer.isNull()) {
+        QPainter p(&layer);
+        p.drawImage(0, 0, layer_);
+    }
+    layer_ = layer;
+    stretched_ = QPixmap();
+    rescaled();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    sync();
+    QPainter p(this);
+    const QRect in = inner();
+    p.fillRect(rect(), back_);
+    if (!image_.isNull() && !in.isEmpty()) {
+        if (stretched_.size() != in.size())
+            stretched_ = image_.size() == in.size()
+                ? image_
+                : image_.scaled(in.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawPixmap(in.topLeft(), stretched_);
+    }
+    if (!layer_.isNull()) p.drawImage(in.topLeft(), layer_);
+    if (border_) {
+        // sunken: shadow on the top and left, light on the bottom and right
+        const int w = width(), h = height();
+        auto edge = [&](int x, int y, int ww, int hh, QColor c) { p.fillRect(x, y, ww, hh, c); };
+        edge(0, 0, w, 1, QColor(0x80, 0x80, 0x80));
+        edge(0, 0, 1, h, QColor(0x80, 0x80, 0x80));
+        edge(1, 1, w - 2, 1, QColor(0x40, 0x40, 0x40));
+        edge(1, 1, 1, h - 2, QColor(0x40, 0x40, 0x40));
+        edge(0, h - 1, w, 1, QColor(0xFF, 0xFF, 0xFF));
+        edge(w - 1, 0, 1, h, QColor(0xFF, 0xFF, 0xFF));
+        edge(1, h - 2, w - 2, 1, QColor(0xD4, 0xD0, 0xC8));
+        edge(w - 2, 1, 1, h - 2, QColor(0xD4, 0xD0, 0xC8));
+    }
+}
+
+QPointF Picture::layerPoint(double x, double y) const
+{
+    return toPixels(x, y) - QPointF(inner().topLeft());
+}
+
+void Picture::Cls()
+{
+    sync();
+    if (layer_.isNull()) return;
+    layer_.fill(Qt::transparent);
+    update();
+}
+
+void Picture::fillRect(double x1, double y1, double x2, double y2, QColor color)
+{
+    sync();
+    if (layer_.isNull()) return;
+    const QPointF a = layerPoint(std::min(x1, x2), std::min(y1, y2));
+    const QPointF b = layerPoint(std::max(x1, x2), std::max(y1, y2));
+    QPainter p(&layer_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(snapToPixels(a.x(), a.y(), b.x(), b.y()), color);
+    update();
+}
+
+void Picture::drawLine(double x1, double y1, double x2, double y2, QColor color, int width)
+{
+    sync();
+    if (layer_.isNull()) return;
+    QPainter p(&layer_);
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(layerPoint(x1, y1), layerPoint(x2, y2));
+    update();
+}
+
+void Picture::drawCircle(double cx, double cy, double radius, QColor color, int width)
+{
+    sync();
+    if (layer_.isNull()) return;
+    const QPointF c = layerPoint(cx, cy);
+    const double r = radius * pixelsPerUnit().x();
+    QPainter p(&layer_);
+    p.setPen(QPen(color, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+    update();
+}
+
+void Picture::drawText(double x, double y, const QString& text, QColor color, const QFont& font)
+{
+    sync();
+    if (layer_.isNull()) return;
+    const QPointF at = layerPoint(x, y);
+    QPainter p(&layer_);
+    p.setPen(color);
+    p.setFont(font);
+    p.drawText(QPointF(at.x(), at.y() + QFontMetricsF(font).ascent()), text);
+    update();
+}
+
+} // namespace platform

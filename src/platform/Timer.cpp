@@ -1,0 +1,50 @@
+#include "platform/Timer.h"
+
+#include <QPointer>
+
+namespace platform {
+
+Timer::Timer(QObject* parent, int intervalMs, bool enabled)
+    : QObject(parent), interval_(std::max(0, intervalMs)), enabled_(enabled)
+{
+    connect(&timer_, &QTimer::timeout, this, &Timer::tick);
+    restart();
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = std::max(0, ms);
+    restart();
+}
+
+void Timer::setEnabled(bool on)
+{
+    enabled_ = on;
+    restart();
+}
+
+void Timer::setPrecise(bool on)
+{
+    timer_.setTimerType(on ? Qt::PreciseTimer : Qt::CoarseTimer);
+    restart();
+}
+
+void Timer::restart()
+{
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+void Timer::tick()
+{
+    if (busy_ || !onTimer) return;
+    busy_ = true;
+    QPointer<Timer> alive(this);
+    const auto handler = onTimer; // the handler may replace itself
+    handler();
+    if (alive) busy_ = false;
+}
+
+} // namespace platform

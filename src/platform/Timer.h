@@ -1,0 +1,40 @@
+#pragma once
+// A screen's timer: fires its handler every Interval milliseconds while Enabled.
+//
+// Setting Enabled (even to true again) or Interval starts the count afresh. An interval of
+// 0 never fires. The handler is never re-entered: a tick that comes while the handler is
+// still running (say inside a modal screen it opened) is dropped. A timer belongs to its
+// screen (its QObject parent); unloading the screen stops it.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace platform {
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent, int intervalMs = 0, bool enabled = false);
+
+    void setInterval(int ms);
+    int Interval() const { return interval_; }
+    void setEnabled(bool on);
+    bool Enabled() const { return enabled_; }
+    // Qt::PreciseTimer instead of the default coarse timer.
+    void setPrecise(bool on);
+    // True while the handler runs.
+    bool Busy() const { return busy_; }
+
+    std::function<void()> onTimer;
+
+private:
+    void restart();
+    void tick();
+
+    QTimer timer_;
+    int interval_;
+    bool enabled_;
+    bool busy_ = false;
+};
+
+} // namespace platform
