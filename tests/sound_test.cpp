@@ -101,7 +101,9 @@ TEST_F(SoundTest, AMissingFileIsSilentAndRaisesNothing)
 
 TEST_F(SoundTest, MusicStopsOnAnEmptyNameAndChannelsObeyTheirSwitches)
 {
-    PlyMus("tone");
+    // music streams from a real MP3 of the game
+    ASSERT_TRUE(QFile::copy(NEBRAX_SOURCE_DIR "/data/space.mp3", appDir() + "/data/space.mp3"));
+    PlyMus("space");
     EXPECT_TRUE(sound::MusPlaying());
     PlyMus("");
     EXPECT_EQ(sound::MusFil(), appDir() + "/data/.mp3");
@@ -111,7 +113,7 @@ TEST_F(SoundTest, MusicStopsOnAnEmptyNameAndChannelsObeyTheirSwitches)
     PlySnd("tone");
     EXPECT_EQ(sound::SndFil(), QString());   // nothing was given to the effects channel
     MusOn = False;
-    PlyMus("tone");
+    PlyMus("space");
     EXPECT_EQ(sound::MusFil(), appDir() + "/data/.mp3");
     EXPECT_TRUE(sound::Built());
 }

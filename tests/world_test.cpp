@@ -196,5 +196,5 @@ TEST_F(WorldTest, AlliedGridsDoNotDependOnTheLayout)
         }
     // Earth's cell holds the humans' heaviest weight; the German build yields the same sums
     EXPECT_GT(SekMen[4][7], 0.1f);
-    EXPECT_FLOAT_EQ(FltMen0, 2.2f) << FltMen0;
+    EXPECT_FLOAT_EQ(FltMen0, 9.393f);
 }

@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nebrax"));
     sound::Open();
-    platform::backdrop()->showFullScreen();
+    platform::backdrop().Show();
     const int rc = QApplication::exec();
     sound::Close();
     return rc;
