@@ -233,7 +233,8 @@ void frmGam::layOutPropulsion()
     Line1.setPoints(100 - 0.75, 0, 100 - 0.75, 10);
     picEngPow.setBounds(817, 640, 201, 25);
     picEngPow.setScale(100, 10);
-    picEngPow.setImage(QStringLiteral(":/powerbar.png"));
+    powerBar_.load(QStringLiteral(":/powerbar.png")); // a missing picture shows nothing
+    picEngPow.setImage(powerBar_);
     picEngPow.setHand(true);
     picEngPow.setToolTip(txt::PowerTip());
     picEngPow.setVisible(false);

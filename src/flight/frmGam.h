@@ -24,6 +24,7 @@
 #include "platform/Timer.h"
 #include "state/script.h"
 
+#include <QPixmap>
 #include <array>
 
 class frmGam : public platform::Form {
@@ -206,4 +207,6 @@ private:
     // map helpers
     void ShwObjSel(int i, QString& defenseWord);
     void ShwPosSel(int row, int col);
+
+    QPixmap powerBar_; // the whole colour bar, cut to the power by ShwPow
 };

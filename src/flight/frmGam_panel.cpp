@@ -54,8 +54,8 @@ void frmGam::ShwPow()
     picEngPow.setWidth(pow * 2.01);
     picEngPow.setScale(pow, 10);
     // the colour bar is cut, not squeezed, to the power: one unit stays one percent
-    static const QPixmap bar(QStringLiteral(":/powerbar.png"));
-    if (!bar.isNull()) picEngPow.setImage(bar.copy(0, 0, picEngPow.width(), bar.height()));
+    if (!powerBar_.isNull())
+        picEngPow.setImage(powerBar_.copy(0, 0, picEngPow.width(), powerBar_.height()));
     Line1.setPoints(pow - 0.75, 0, pow - 0.75, 10);
 }
 
