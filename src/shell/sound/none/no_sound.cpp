@@ -1,0 +1,16 @@
+// The builds without sound: both channels are absent, so nothing is ever played.
+#include "shell/sound.h"
+
+namespace script {
+void PlySnd(const QString&) {}
+void PlyMus(const QString&) {}
+}  // namespace script
+
+namespace sound {
+bool Built() { return false; }
+void Open() {}
+void Close() {}
+QString MusFil() { return {}; }
+QString SndFil() { return {}; }
+bool MusPlaying() { return false; }
+}  // namespace sound

@@ -1,0 +1,42 @@
+#include "state/sector.h"
+
+#include "state/rounding.h"
+#include "state/script.h"
+#include "text/text.h"
+
+namespace script {
+
+void SekDigits(double x, double y, int16_t& first, int16_t& second)
+{
+    first = CInt(Round(7.2 - x / 10000.0));
+    second = CInt(Round(4.5 - y / 10000.0));
+}
+
+void SekOfPos(double x, double y, int16_t& first, int16_t& second)
+{
+    if (x > -23000 && x < 77000 && y > -50000 && y < 50000) {
+        SekDigits(x, y, first, second);
+    } else {
+        first = -1;
+        second = -1;
+    }
+}
+
+QString SekTxt(int16_t first, int16_t second)
+{
+    if (first < 0 || second < 0) return {};
+    return QString::number(first) + QString::number(second);
+}
+
+QString SekCap(int16_t first, int16_t second)
+{
+    if (first < 0 || second < 0) return {};
+    return txt::SpaceSector() + SekTxt(first, second);
+}
+
+void SetShpSek()
+{
+    SekOfPos(CrdPosX, CrdPosY, SekX, SekY);
+}
+
+}  // namespace script

@@ -1,0 +1,23 @@
+#pragma once
+// Space sectors: a 10 x 10 grid of 10000 ly squares over -23000 < x < 77000, -50000 < y < 50000.
+#include <QString>
+#include <cstdint>
+
+namespace script {
+
+// Digits of the sector of a position; both -1 outside the grid.
+void SekOfPos(double x, double y, int16_t& first, int16_t& second);
+
+// Digits of a position by the rounding rule alone, without the range test (objects' own sectors).
+void SekDigits(double x, double y, int16_t& first, int16_t& second);
+
+// The sector number as text, e.g. "74"; empty when the digits are -1.
+QString SekTxt(int16_t first, int16_t second);
+
+// The main screen's sector caption ("Space sector 74"), empty outside the grid.
+QString SekCap(int16_t first, int16_t second);
+
+// The ship's sector digits SekX, SekY from its position CrdPosX, CrdPosY.
+void SetShpSek();
+
+}  // namespace script
