@@ -1,5 +1,5 @@
-// frmGam: the status panel's procedures (Part 3.1) and the panel fill of a new career and
-// a resume (Parts 1.4, 2.2).
+// frmGam: the status panel's procedures and the panel fill of a new career and
+// a resume.
 #include <cmath>
 
 #include "flight/frmGam.h"
@@ -40,7 +40,7 @@ void frmGam::FilPnl()
     lblFlyTim.setCaption(txt::NoCourseSetBracketed());
     lblObjSet.setCaption(QString());
     lblSpd.setCaption(txt::Lpd(Fmt1(0)));
-    // Parts 1.4 and 2.2 give this order of the two lines (ShwEng has the other)
+    // a new career and a resume show the two lines in this order (ShwEng in the other)
     lblEngSts.setCaption(twoLines(txt::NoCourseSet(), txt::PropulsionNotAvailable()));
     lblEngSts.setForeColor(rgb(Red));
     cmdEng.setEnabled(false);
@@ -88,7 +88,7 @@ void frmGam::EndFulWrn()
     for (QWidget* w : std::initializer_list<QWidget*>{&Label7, &PicFul, &Line12, &Line13}) w->setVisible(true);
 }
 
-// ---- the procedures of script (Part 3.1) ----
+// ---- the procedures of script ----
 
 void script::ShwEng()
 {
@@ -120,7 +120,7 @@ void script::ShwEng()
         g.lblWrmSts.setCaption(txt::GeneratorReadyForUse());
         g.lblWrmSts.setForeColor(rgb(Brown));
     }
-    // 9. If GamOvrCod = 0: the autosave SavGam (Part 2.1), added by the backup issue.
+    // 9. If GamOvrCod = 0: the autosave SavGam, added by the backup issue.
 }
 
 void script::ShwFul()
