@@ -1,7 +1,7 @@
 // assetgen: draws every picture and synthesises every sound of the game.
 //
 //   assetgen --res DIR --data DIR --wav DIR [--pictures] [--sounds] [--only NAME]
-//            [--check-map FILE]
+//            [--check-map FILE] [--levels]
 //
 // Pictures go to --res (compiled into the game) and --data (the title frames); sounds are
 // written as WAV files into --wav for tools/regen.sh to encode. Without --pictures or
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QString resDir, dataDir, wavDir, checkMap, only;
-    bool pictures = false, sounds = false;
+    bool pictures = false, sounds = false, levels = false;
     for (int i = 1; i < argc; ++i) {
         auto arg = [&](const char *name) { return std::strcmp(argv[i], name) == 0 && i + 1 < argc; };
         if (arg("--res")) resDir = argv[++i];
@@ -30,6 +30,7 @@ int main(int argc, char **argv)
         else if (arg("--only")) only = argv[++i];
         else if (std::strcmp(argv[i], "--pictures") == 0) pictures = true;
         else if (std::strcmp(argv[i], "--sounds") == 0) sounds = true;
+        else if (std::strcmp(argv[i], "--levels") == 0) levels = true;
         else {
             std::fprintf(stderr, "usage: assetgen --res DIR --data DIR --wav DIR [--pictures] [--sounds] "
                                  "[--only NAME] [--check-map FILE]\n");
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
     if (!pictures && !sounds) pictures = sounds = true;
     QElapsedTimer clock;
     clock.start();
+    PictureCatalogue cat;
 
     if (pictures) {
         if (resDir.isEmpty() || dataDir.isEmpty()) {
@@ -47,7 +49,6 @@ int main(int argc, char **argv)
         }
         QDir().mkpath(resDir);
         QDir().mkpath(dataDir);
-        PictureCatalogue cat;
         makeGalaxyMap(cat, resDir);
         makeTitleArt(cat, resDir);
         makeControls(cat, resDir);
@@ -55,18 +56,19 @@ int main(int argc, char **argv)
         makeBadges(cat, resDir);
         makeGameOver(cat, resDir);
         makeTitleFrames(cat, dataDir);
-        writeResourceIndex(cat, resDir);
         if (!checkMap.isEmpty()) drawGalaxyMapCheck(drawGalaxyMap()).save(checkMap);
         std::printf("pictures: %zu files, %.1f s\n", cat.notes().size(), clock.elapsed() / 1000.0);
     }
+    std::vector<SoundNote> soundNotes;
     if (sounds) {
         if (wavDir.isEmpty()) {
             std::fprintf(stderr, "sounds need --wav\n");
             return 2;
         }
         QDir().mkpath(wavDir);
-        int n = renderAllSounds(wavDir.toStdString(), only.toStdString());
+        int n = renderAllSounds(wavDir.toStdString(), only.toStdString(), levels, &soundNotes);
         std::printf("sounds: %d files, %.1f s\n", n, clock.elapsed() / 1000.0);
     }
+    if (pictures) writeResourceIndex(cat, soundNotes, resDir);
     return 0;
 }

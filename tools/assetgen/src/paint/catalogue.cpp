@@ -1,5 +1,6 @@
 #include "paint/pictures.h"
 #include "paint/raster.h"
+#include "synth/catalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ void PictureCatalogue::save(const QImage &img, const QString &folderPath, const 
     notes_.push_back({file, folder, img.width(), img.height(), what});
 }
 
-void writeResourceIndex(const PictureCatalogue &cat, const QString &resDir)
+void writeResourceIndex(const PictureCatalogue &cat, const std::vector<SoundNote> &sounds, const QString &resDir)
 {
     std::vector<PictureNote> res;
     for (const auto &n : cat.notes())
@@ -59,5 +60,13 @@ void writeResourceIndex(const PictureCatalogue &cat, const QString &resDir)
              "| File | Size (px) | What it is |\n|---|---|---|\n";
         for (const auto &n : data)
             m << "| `" << n.file << "` | " << n.width << " × " << n.height << " | " << n.what << " |\n";
+    }
+    if (!sounds.empty()) {
+        m << "\nSounds in `data/` (MP3; effects mono 44.1 kHz 96 kbit/s, music stereo 44.1 kHz 128 kbit/s;\n"
+             "the encoder adds about 50 ms of padding to each length):\n\n"
+             "| File | Length (s) | What it is |\n|---|---|---|\n";
+        for (const auto &s : sounds)
+            m << "| `" << QString::fromStdString(s.name) << ".mp3` | " << QString::number(s.seconds, 'f', 2) << " | "
+              << QString::fromStdString(s.what) << " |\n";
     }
 }

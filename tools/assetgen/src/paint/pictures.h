@@ -35,8 +35,9 @@ void makeBadges(PictureCatalogue &cat, const QString &resDir);      // menu pane
 void makeGameOver(PictureCatalogue &cat, const QString &resDir);
 void makeTitleFrames(PictureCatalogue &cat, const QString &dataDir);
 
-// res/res.qrc and res/README.md from the catalogue
-void writeResourceIndex(const PictureCatalogue &cat, const QString &resDir);
+struct SoundNote;
+// res/res.qrc and res/README.md from the catalogue (and the sounds, when made)
+void writeResourceIndex(const PictureCatalogue &cat, const std::vector<SoundNote> &sounds, const QString &resDir);
 
 // shared pieces of the title pictures
 QImage drawTitleWord(int width, int height, double glow);
