@@ -25,7 +25,7 @@ trap 'rm -rf "$tmp"' EXIT INT TERM
 mkdir -p "$res" "$data"
 rm -f "$res"/*.png "$res"/*.jpg "$res"/res.qrc "$res"/README.md "$data"/*.jpg "$data"/*.mp3
 
-QT_QPA_PLATFORM=offscreen nice -n 10 "$build/assetgen" --res "$res" --data "$data" --wav "$tmp/wav"
+XDG_RUNTIME_DIR="$tmp" QT_QPA_PLATFORM=offscreen nice -n 10 "$build/assetgen" --res "$res" --data "$data" --wav "$tmp/wav"
 
 # Music: stereo 44.1 kHz, 128 kbit/s CBR. Effects: mono 44.1 kHz, 96 kbit/s CBR.
 # Two encoders at a time; xargs fails when any of them fails.
