@@ -99,4 +99,38 @@ QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"
 QString CloseMark();                      // "X"
 
+// ---- encounters, the tactical battle and the capture ----
+QString YesWeAttack();            // "“Yes, we will attack!”" (the enemy ship alert)
+QString NoWeContinue();           // "“No, we will continue our voyage.”"
+QString WeAttack();               // "“We will attack!”" (the enemy object options)
+QString WeLeave();                // "“We will leave.”"
+// The alert's report with the ship's state phrase.
+QString ShipDetected(const QString& shipName, const QString& statePhrase);
+QString ArrivedAtLog(const QString& kind, const QString& name);   // "Arrived at Planet Joyet."
+QString TacticalWeaponSystems();  // "TACTICAL/WEAPON SYSTEMS"
+QString BattleClock(int seconds); // "00:00": minutes and seconds, two digits each
+QString Ammunition();
+QString AmmunitionLow();
+QString OutOfAmmunition();
+QString ShipStateCritical();
+QString TorvanVessel();
+QString InWeaponsRange();
+QString WeaponsFailed();          // "Weapon systems failed! Repair in progress..."
+QString WeaponsAvailable();
+QString LightHit();
+QString HeavyHit(int percent);    // "Heavy hit! Structure at 83 percent!"
+QString VesselDestroyed();
+QString DestroyedVesselLog();
+QString EscapedFromBattle();
+QString FoughtVesselLog();
+QString ArrivedAndAttackedLog(const QString& kind, const QString& name);
+// The commander's joined names (first, nick, family) that enemy missiles never hit.
+QString HiddenName();
+QString BoardingWait();           // the capture dialog while the boarding party is away
+QString CaptureFailed();
+QString CaptureFailedLog(const QString& kind, const QString& name);
+QString CapturedLog(const QString& kind, const QString& name);
+// The report of a capture: `again` when the object returns to its own people.
+QString CaptureSuccess(const QString& kind, const QString& name, const QString& side, bool again);
+
 }  // namespace txt

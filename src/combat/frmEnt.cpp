@@ -1,0 +1,84 @@
+#include "combat/frmEnt.h"
+
+#include "career/log.h"
+#include "combat/capture_rules.h"
+#include "combat/screen_parts.h"
+#include "platform/Fonts.h"
+#include "shell/sound.h"
+#include "state/random.h"
+#include "state/rounding.h"
+#include "state/script.h"
+#include "text/text.h"
+
+using namespace platform;
+using namespace script;
+
+frmEnt::frmEnt() : Form(357, 104)
+{
+    combat::PutFrm(Shape1, 8, 8, 341, 89, 0xFFFFFF);
+    combat::PutLbl(Label1, 16, 16, 325, 73, FontL, 0xFFFFFF, Align::Left);
+    Label1.setBackStyleTransparent(true);
+    Label1.setCaption(txt::BoardingWait());
+    cmdOK.setStretch(true);
+    cmdOK.setBounds(325, 88, 32, 16);
+    cmdOK.setPicture(QStringLiteral(":/ok.png"));
+    cmdOK.setHand(true);
+    cmdOK.setVisible(false);
+    cmdOK.onClick = [this] { cmdOK_Click(); };
+    tmrTim.onTimer = [this] { tmrTim_Timer(); };
+    tmrEnt.onTimer = [this] { tmrEnt_Timer(); };
+}
+
+// The dialog is loaded afresh for every capture and opens once.
+void frmEnt::Form_Load()
+{
+    cmdOK.setVisible(false);
+    tmrEnt.setInterval(int(Round(8000 + Rnd() * 8000)));
+    tmrEnt.setEnabled(true);
+    tmrTim.setEnabled(true);
+    PlyMus(QString());
+}
+
+void frmEnt::tmrTim_Timer()
+{
+    PlySnd(QStringLiteral("click"));
+    Label1.setCaption(Label1.Caption() + QStringLiteral("."));
+}
+
+void frmEnt::tmrEnt_Timer()
+{
+    const int i = BatTgt;
+    const QString kind = ObjKnd[i], name = ObjNam[i];
+    if (Rnd() > CapChn(i)) {
+        PlyMus(QStringLiteral("intro"));
+        Label1.setCaption(txt::CaptureFailed());
+        AddLog(txt::CaptureFailedLog(kind, name));
+        CapRwd(i, false);
+    } else {
+        PlyMus(QStringLiteral("victory"));
+        AddLog(txt::CapturedLog(kind, name));
+        CapRwd(i, true);
+        CapCnt = AddSat(CapCnt, 1);
+        bool again = false;
+        const QString side = CapSid(i, again);
+        CapObj(i, side);
+        Label1.setCaption(txt::CaptureSuccess(kind, name, side, again));
+    }
+    cmdOK.setVisible(true);
+    tmrTim.setEnabled(false);
+    tmrEnt.setEnabled(false);
+    CapCnt = AddSat(CapCnt, 1);
+}
+
+void frmEnt::Form_KeyDown(int& KeyCode, int Shift)
+{
+    (void)Shift;
+    KeyCode = 0;
+    if (cmdOK.Visible()) cmdOK_Click();
+}
+
+void frmEnt::cmdOK_Click()
+{
+    PlySnd(QStringLiteral("click"));
+    Unload();
+}

@@ -1,0 +1,45 @@
+#include "combat/screen_parts.h"
+
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+
+namespace combat {
+
+using namespace platform;
+
+void PutLbl(Label& l, double x, double y, double w, double h, double pt, uint32_t fore, Align align)
+{
+    l.setFont(gameFont(pt));
+    l.setBounds(x, y, w, h);
+    l.setForeColor(rgb(fore));
+    l.setAlignment(align);
+}
+
+void PutFrm(Shape& s, double x, double y, double w, double h, uint32_t colour)
+{
+    s.setBounds(x, y, w, h);
+    s.setFillTransparent(true);
+    s.setBorderColor(rgb(colour));
+    s.setBorderWidth(1);
+}
+
+void PutBar(Shape& s, double x, double y, double w, double h, uint32_t colour)
+{
+    s.setBounds(x, y, w, h);
+    s.setFillColor(rgb(colour));
+    s.setBorderWidth(0);
+}
+
+void PutAns(Label& l, double x, double y, double w, double h)
+{
+    PutLbl(l, x, y, w, h, FontL, 0xFFFFFF, Align::Center);
+    l.setBackStyleTransparent(true);
+    l.setHand(true);
+}
+
+void HovAns(const Label* over, std::initializer_list<Label*> answers)
+{
+    for (Label* a : answers) a->setForeColor(rgb(a == over ? 0xFFFF00 : 0xFFFFFF));
+}
+
+}  // namespace combat

@@ -1,0 +1,24 @@
+#pragma once
+// Building blocks of the combat screens.
+#include "platform/Label.h"
+#include "platform/Shape.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace combat {
+
+// A label of a fixed size: font size in points, text colour (RRGGBB), alignment.
+void PutLbl(platform::Label& l, double x, double y, double w, double h, double pt, uint32_t fore,
+            platform::Align align);
+// An outlined frame (1-pixel border, no fill).
+void PutFrm(platform::Shape& s, double x, double y, double w, double h, uint32_t colour);
+// A filled shape without a border.
+void PutBar(platform::Shape& s, double x, double y, double w, double h, uint32_t colour);
+
+// Answer labels: white, turning yellow under the mouse, with the hand pointer.
+void PutAns(platform::Label& l, double x, double y, double w, double h);
+// The mouse over one answer (or over none, nullptr): that one yellow, the others white.
+void HovAns(const platform::Label* over, std::initializer_list<platform::Label*> answers);
+
+}  // namespace combat

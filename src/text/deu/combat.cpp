@@ -1,0 +1,71 @@
+// German texts of the encounters, the tactical battle and the capture.
+#include "text/text.h"
+
+namespace txt {
+
+QString YesWeAttack() { return QStringLiteral("„Ja, wir greifen an!“"); }
+QString NoWeContinue() { return QStringLiteral("„Nein, wir setzen unsere Reise fort.“"); }
+QString WeAttack() { return QStringLiteral("„Wir greifen an!“"); }
+QString WeLeave() { return QStringLiteral("„Wir fliegen weiter.“"); }
+QString ShipDetected(const QString& shipName, const QString& statePhrase)
+{
+    return QStringLiteral("„Die Sensoren haben ein torvanisches Schiff aufgespürt. Die ") + shipName +
+           QStringLiteral(" ") + statePhrase + QStringLiteral(". Werden wir angreifen?“");
+}
+QString ArrivedAtLog(const QString& kind, const QString& name)
+{
+    return QStringLiteral("Bei ") + kind + QStringLiteral(" ") + name + QStringLiteral(" angekommen.");
+}
+
+QString TacticalWeaponSystems() { return QStringLiteral("TAKTIK/WAFFENSYSTEME"); }
+QString Ammunition() { return QStringLiteral("Munition"); }
+QString AmmunitionLow() { return QStringLiteral("Munition wird knapp!"); }
+QString OutOfAmmunition() { return QStringLiteral("Keine Munition mehr!"); }
+QString ShipStateCritical() { return QStringLiteral("WARNUNG! Schiffszustand kritisch!"); }
+QString TorvanVessel() { return QStringLiteral("Torvanisches Schiff"); }
+QString InWeaponsRange() { return QStringLiteral("Wir sind in Waffenreichweite!"); }
+QString WeaponsFailed() { return QStringLiteral("Waffensysteme ausgefallen! Reparatur im Gange ..."); }
+QString WeaponsAvailable() { return QStringLiteral("Waffen wieder funktionsfähig!"); }
+QString LightHit() { return QStringLiteral("Leichter Treffer!"); }
+QString HeavyHit(int percent)
+{
+    return QStringLiteral("Schwerer Treffer! Struktur bei ") + QString::number(percent) + QStringLiteral(" Prozent!");
+}
+QString VesselDestroyed() { return QStringLiteral("Das feindliche Schiff wurde zerstört!"); }
+QString DestroyedVesselLog() { return QStringLiteral("Feindliches Schiff zerstört."); }
+QString EscapedFromBattle() { return QStringLiteral("Wir konnten aus dem Kampf flüchten."); }
+QString FoughtVesselLog() { return QStringLiteral("Gegen feindliches Schiff gekämpft."); }
+QString ArrivedAndAttackedLog(const QString& kind, const QString& name)
+{
+    return QStringLiteral("Bei ") + kind + QStringLiteral(" ") + name + QStringLiteral(" angekommen und angegriffen.");
+}
+QString HiddenName() { return QStringLiteral("SilbernerFalk"); }
+
+QString BoardingWait()
+{
+    return QStringLiteral("Sie haben die feindliche Verteidigung durchbrochen. Danach haben Sie einige Ihrer "
+                          "Männer hinübergeschickt, um das Objekt einzunehmen. Nun warten Sie auf eine "
+                          "Nachricht von ihnen...");
+}
+QString CaptureFailed()
+{
+    return QStringLiteral("Ihre Männer hatten keinen Erfolg. Viele von ihnen haben es nicht zurück zum Schiff "
+                          "geschafft und sind nun Gefangene der Torvans oder tot.");
+}
+QString CaptureFailedLog(const QString& kind, const QString& name)
+{
+    return QStringLiteral("Bei ") + kind + QStringLiteral(" ") + name +
+           QStringLiteral(" angekommen, angegriffen und erfolglos geentert.");
+}
+QString CapturedLog(const QString& kind, const QString& name)
+{
+    return QStringLiteral("Bei ") + kind + QStringLiteral(" ") + name + QStringLiteral(" angekommen, angegriffen und erobert.");
+}
+QString CaptureSuccess(const QString& kind, const QString& name, const QString& side, bool again)
+{
+    return QStringLiteral("Erfolg! Ihr Enterkommando konnte die Torvans besiegen. ") + kind + QStringLiteral(" ") +
+           name + QStringLiteral(" befindet sich nun") + (again ? QStringLiteral(" wieder ") : QStringLiteral(" ")) +
+           QStringLiteral("unter der Kontrolle der ") + side + QStringLiteral("!");
+}
+
+}  // namespace txt

@@ -1,0 +1,48 @@
+#pragma once
+// Helpers of the combat tests: a battle opened as the encounter dialogs open it, and the
+// missiles flown by calling the timers' handlers.
+#include "combat/frmBat.h"
+#include "platform/Forms.h"
+#include "state/script.h"
+
+namespace support {
+
+// Torvan objects of a new world: a planet, a space station, and the Xroaks' planet.
+inline constexpr int16_t TvnPlanet = 16, TvnStation = 17, XroakPlanet = 75;
+
+// The battle against `target` (99: a vessel) with the opponent's structure `enemy`, loaded
+// and shown (not modally: the test calls the handlers).
+inline frmBat& OpenBattle(int16_t target, float enemy = 100)
+{
+    script::BatTgt = target;
+    script::EnmStr = script::EnmStrMax = enemy;
+    frmBat& b = platform::Forms::get<frmBat>();
+    b.Show();
+    return b;
+}
+
+// Steps the opponent's missile until it hits (or `most` steps); the steps it took.
+inline int StepEnemyMissile(frmBat& b, int most = 60)
+{
+    int steps = 0;
+    while (steps < most && b.tmrEnmMisFly.Enabled()) {
+        b.tmrEnmMisFly_Timer();
+        ++steps;
+    }
+    return steps;
+}
+
+// Steps the player's missile until it hits.
+inline void FlyOwnMissile(frmBat& b)
+{
+    for (int k = 0; k < 60 && b.tmrFrdMisFly.Enabled(); ++k) b.tmrFrdMisFly_Timer();
+}
+
+// The ship moved to `position` as the arrow keys move it.
+inline void MoveShipTo(frmBat& b, int position)
+{
+    for (int k = 0; k < 50 && b.shpShp.Left() > position; ++k) b.MovShp(-1);
+    for (int k = 0; k < 50 && b.shpShp.Left() < position; ++k) b.MovShp(+1);
+}
+
+}  // namespace support
