@@ -18,6 +18,11 @@ frmEnt::frmEnt() : Form(357, 104)
     combat::PutFrm(Shape1, 8, 8, 341, 89, 0xFFFFFF);
     combat::PutLbl(Label1, 16, 16, 325, 73, FontL, 0xFFFFFF, Align::Left);
     Label1.setBackStyleTransparent(true);
+    // The texts are set in lines that just fill the label (hence their doubled spaces); a
+    // hair narrower, they keep those lines and room for the dots of the wait.
+    QFont narrow = Label1.font();
+    narrow.setStretch(97);
+    Label1.setFont(narrow);
     Label1.setCaption(txt::BoardingWait());
     cmdOK.setStretch(true);
     cmdOK.setBounds(325, 88, 32, 16);
@@ -49,7 +54,8 @@ void frmEnt::tmrEnt_Timer()
 {
     const int i = BatTgt;
     const QString kind = ObjKnd[i], name = ObjNam[i];
-    if (Rnd() > CapChn(i)) {
+    // success with the chance p exactly: a first attempt (p = 0) never succeeds
+    if (!(Rnd() < CapChn(i))) {
         PlyMus(QStringLiteral("intro"));
         Label1.setCaption(txt::CaptureFailed());
         AddLog(txt::CaptureFailedLog(kind, name));

@@ -30,16 +30,28 @@ void PutBar(Shape& s, double x, double y, double w, double h, uint32_t colour)
     s.setBorderWidth(0);
 }
 
+void PutTxt(Label& l, double x, double y, double w, double h, uint32_t colour)
+{
+    PutLbl(l, x, y, w, h, FontL, colour, Align::Center);
+    l.setBackStyleTransparent(true);
+}
+
 void PutAns(Label& l, double x, double y, double w, double h)
 {
-    PutLbl(l, x, y, w, h, FontL, 0xFFFFFF, Align::Center);
-    l.setBackStyleTransparent(true);
+    PutTxt(l, x, y, w, h, 0xFFFFFF);
     l.setHand(true);
 }
 
-void HovAns(const Label* over, std::initializer_list<Label*> answers)
+void HovAns(const Label* over, const std::vector<Label*>& answers)
 {
     for (Label* a : answers) a->setForeColor(rgb(a == over ? 0xFFFF00 : 0xFFFFFF));
+}
+
+void HovSet(std::initializer_list<Label*> answers, std::initializer_list<Label*> others)
+{
+    const std::vector<Label*> all(answers);
+    for (Label* a : answers) a->onMouseMove = [all, a](int, int, double, double) { HovAns(a, all); };
+    for (Label* o : others) o->onMouseMove = [all](int, int, double, double) { HovAns(nullptr, all); };
 }
 
 }  // namespace combat

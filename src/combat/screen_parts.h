@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace combat {
 
@@ -16,9 +17,15 @@ void PutFrm(platform::Shape& s, double x, double y, double w, double h, uint32_t
 // A filled shape without a border.
 void PutBar(platform::Shape& s, double x, double y, double w, double h, uint32_t colour);
 
+// A text of the encounter dialogs: Arial 12 bold italic, centred, in `colour`.
+void PutTxt(platform::Label& l, double x, double y, double w, double h, uint32_t colour);
+
 // Answer labels: white, turning yellow under the mouse, with the hand pointer.
 void PutAns(platform::Label& l, double x, double y, double w, double h);
 // The mouse over one answer (or over none, nullptr): that one yellow, the others white.
-void HovAns(const platform::Label* over, std::initializer_list<platform::Label*> answers);
+void HovAns(const platform::Label* over, const std::vector<platform::Label*>& answers);
+// The hover of a dialog: each answer turns yellow under the mouse, and the dialog's other
+// labels turn the answers white again, as the bare dialog does.
+void HovSet(std::initializer_list<platform::Label*> answers, std::initializer_list<platform::Label*> others);
 
 }  // namespace combat

@@ -104,6 +104,12 @@ QString YesWeAttack();            // "“Yes, we will attack!”" (the enemy shi
 QString NoWeContinue();           // "“No, we will continue our voyage.”"
 QString WeAttack();               // "“We will attack!”" (the enemy object options)
 QString WeLeave();                // "“We will leave.”"
+// The ship's state phrase, 0 "is completely in order" .. 9 the wreck.
+QString ShipState(int band);
+// The enemy object options: where the ship is, and the question to the commander.
+QString ArrivedAt(const QString& kind, const QString& name);
+QString AttackOrLeave(const QString& shipName, const QString& statePhrase, const QString& kind,
+                      const QString& name);
 // The alert's report with the ship's state phrase.
 QString ShipDetected(const QString& shipName, const QString& statePhrase);
 QString ArrivedAtLog(const QString& kind, const QString& name);   // "Arrived at Planet Joyet."
