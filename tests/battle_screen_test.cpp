@@ -16,16 +16,7 @@ using namespace script;
 
 namespace {
 
-class BattleScreen : public GameTest {
-protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        NewWorld();
-        PlyFstNam = "John";
-        PlyFamNam = "Smith";
-    }
-};
+class BattleScreen : public CombatTest {};
 
 QImage Grab(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -43,17 +34,13 @@ TEST_F(BattleScreen, ControlsWhereTheLayoutPutsThem)
 {
     frmBat& b = support::OpenBattle(NoObj);
     EXPECT_EQ(b.size(), QSize(528, 272));
-    const struct { const Control* c; double x, y, w, h; } places[] = {
+    support::ExpectPlaces({
         {&b.Label9, 24, 8, 481, 17},   {&b.lblTim, 464, 8, 41, 17},    {&b.Picture8, 8, 8, 17, 17},
         {&b.Picture1, 504, 8, 17, 17}, {&b.Picture4, 8, 256, 8, 8},    {&b.Shape1, 8, 24, 9, 233},
         {&b.picEnmStr, 24, 32, 17, 201}, {&b.picFrdStr, 496, 32, 17, 201}, {&b.Label3, 48, 32, 441, 17},
         {&b.Label2, 48, 56, 441, 17},  {&b.lblMsg, 48, 80, 441, 17},   {&b.Label4, 48, 104, 441, 17},
         {&b.PicBatFld, 48, 128, 441, 40}, {&b.shpFirRdy, 256, 176, 25, 25}, {&b.Label7, 232, 208, 73, 17},
-        {&b.lblAmm, 256, 224, 25, 17}, {&b.lblObj, 24, 240, 225, 17},  {&b.Label1, 288, 240, 225, 17}};
-    for (const auto& p : places) {
-        EXPECT_EQ(QRectF(p.c->Left(), p.c->Top(), p.c->Width(), p.c->Height()), QRectF(p.x, p.y, p.w, p.h))
-            << "control at " << p.x << ", " << p.y;
-    }
+        {&b.lblAmm, 256, 224, 25, 17}, {&b.lblObj, 24, 240, 225, 17},  {&b.Label1, 288, 240, 225, 17}});
     EXPECT_EQ(b.PicBatFld.ScaleWidth(), 49);
     EXPECT_EQ(b.picEnmStr.ScaleHeight(), 100);
     EXPECT_EQ(b.picFrdStr.ScaleHeight(), 100);

@@ -25,16 +25,7 @@ using support::OpenBattle;
 
 namespace {
 
-class Battle : public GameTest {
-protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        NewWorld();
-        PlyFstNam = "John";
-        PlyFamNam = "Smith";
-    }
-};
+class Battle : public CombatTest {};
 
 bool Shows(const Label& l, const QString& text) { return l.Visible() && l.Caption() == text; }
 QColor Fill(const frmBat& b) { return b.shpFirRdy.FillColor(); }

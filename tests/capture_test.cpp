@@ -212,9 +212,7 @@ TEST_F(Capture, TheDialogsLayoutAndPicture)
 {
     frmEnt& e = Open(XroakPlanet);
     EXPECT_EQ(e.size(), QSize(357, 104));
-    EXPECT_EQ(QRectF(e.Shape1.Left(), e.Shape1.Top(), e.Shape1.Width(), e.Shape1.Height()), QRectF(8, 8, 341, 89));
-    EXPECT_EQ(QRectF(e.Label1.Left(), e.Label1.Top(), e.Label1.Width(), e.Label1.Height()), QRectF(16, 16, 325, 73));
-    EXPECT_EQ(QRectF(e.cmdOK.Left(), e.cmdOK.Top(), e.cmdOK.Width(), e.cmdOK.Height()), QRectF(325, 88, 32, 16));
+    support::ExpectPlaces({{&e.Shape1, 8, 8, 341, 89}, {&e.Label1, 16, 16, 325, 73}, {&e.cmdOK, 325, 88, 32, 16}});
     EXPECT_TRUE(e.cmdOK.Hand());
     for (int k = 0; k < 16; ++k) e.tmrTim_Timer();
     support::Shot(e.grab().toImage(), "capture-wait");

@@ -296,16 +296,13 @@ TEST_F(Encounter, TheDialogsLayoutAndPictures)
     frmEnmOpt& o = Forms::get<frmEnmOpt>();
     EXPECT_EQ(a.size(), QSize(357, 224));
     EXPECT_EQ(o.size(), QSize(357, 288));
-    const struct { const Control* c; double x, y, w, h; } places[] = {
+    support::ExpectPlaces({
         {&a.Shape1, 8, 8, 341, 33},   {&a.lblDat, 16, 16, 325, 25},  {&a.Shape2, 8, 48, 341, 105},
         {&a.Label1, 16, 56, 325, 89}, {&a.Shape3, 8, 160, 341, 57}, {&a.cmdAtt, 16, 168, 325, 18},
         {&a.cmdEsc, 16, 192, 325, 18}, {&o.Shape1, 8, 8, 341, 33},  {&o.lblDat, 16, 16, 325, 25},
         {&o.Shape2, 8, 48, 341, 57},  {&o.lblObj, 16, 56, 325, 41}, {&o.Shape3, 8, 112, 341, 105},
         {&o.Label1, 16, 120, 325, 97}, {&o.Shape4, 8, 224, 341, 57}, {&o.cmdAtt, 16, 232, 325, 18},
-        {&o.cmdLve, 16, 256, 325, 18}};
-    for (const auto& p : places)
-        EXPECT_EQ(QRectF(p.c->Left(), p.c->Top(), p.c->Width(), p.c->Height()), QRectF(p.x, p.y, p.w, p.h))
-            << "control at " << p.x << ", " << p.y;
+        {&o.cmdLve, 16, 256, 325, 18}});
     // frames: white around the date, yellow around the report and the answers
     EXPECT_EQ(alert.pixelColor(8, 20), rgb(0xFFFFFF));
     EXPECT_EQ(alert.pixelColor(8, 100), rgb(0xFFFF00));

@@ -17,16 +17,13 @@ using namespace combat;
 
 frmEnmOpt::frmEnmOpt() : Form(357, 288)
 {
-    PutFrm(Shape1, 8, 8, 341, 33, 0xFFFFFF);
-    PutTxt(lblDat, 16, 16, 325, 25, 0xFFFFFF);
+    PutDat(Shape1, lblDat);
     PutFrm(Shape2, 8, 48, 341, 57, 0xFFFFFF);
     PutTxt(lblObj, 16, 56, 325, 41, 0xFFFFFF);
     PutFrm(Shape3, 8, 112, 341, 105, 0xFFFF00);
     PutTxt(Label1, 16, 120, 325, 97, 0xFFFF00);
-    PutFrm(Shape4, 8, 224, 341, 57, 0xFFFF00);
-    PutAns(cmdAtt, 16, 232, 325, 18);
+    PutAnsPair(Shape4, cmdAtt, cmdLve, 224);
     cmdAtt.setCaption(txt::WeAttack());
-    PutAns(cmdLve, 16, 256, 325, 18);
     cmdLve.setCaption(txt::WeLeave());
     HovSet({&cmdAtt, &cmdLve}, {&lblDat, &lblObj, &Label1});
     cmdAtt.onClick = [this] { cmdAtt_Click(); };

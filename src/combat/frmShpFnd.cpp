@@ -21,14 +21,11 @@ using namespace combat;
 
 frmShpFnd::frmShpFnd() : Form(357, 224)
 {
-    PutFrm(Shape1, 8, 8, 341, 33, 0xFFFFFF);
-    PutTxt(lblDat, 16, 16, 325, 25, 0xFFFFFF);
+    PutDat(Shape1, lblDat);
     PutFrm(Shape2, 8, 48, 341, 105, 0xFFFF00);
     PutTxt(Label1, 16, 56, 325, 89, 0xFFFF00);
-    PutFrm(Shape3, 8, 160, 341, 57, 0xFFFF00);
-    PutAns(cmdAtt, 16, 168, 325, 18);
+    PutAnsPair(Shape3, cmdAtt, cmdEsc, 160);
     cmdAtt.setCaption(txt::YesWeAttack());
-    PutAns(cmdEsc, 16, 192, 325, 18);
     cmdEsc.setCaption(txt::NoWeContinue());
     HovSet({&cmdAtt, &cmdEsc}, {&lblDat, &Label1});
     cmdAtt.onClick = [this] { cmdAtt_Click(); };

@@ -36,6 +36,19 @@ void PutTxt(Label& l, double x, double y, double w, double h, uint32_t colour)
     l.setBackStyleTransparent(true);
 }
 
+void PutDat(Shape& frame, Label& lblDat)
+{
+    PutFrm(frame, 8, 8, 341, 33, 0xFFFFFF);
+    PutTxt(lblDat, 16, 16, 325, 25, 0xFFFFFF);
+}
+
+void PutAnsPair(Shape& frame, Label& yes, Label& no, double y)
+{
+    PutFrm(frame, 8, y, 341, 57, 0xFFFF00);
+    PutAns(yes, 16, y + 8, 325, 18);
+    PutAns(no, 16, y + 32, 325, 18);
+}
+
 void PutAns(Label& l, double x, double y, double w, double h)
 {
     PutTxt(l, x, y, w, h, 0xFFFFFF);

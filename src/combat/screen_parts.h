@@ -20,6 +20,11 @@ void PutBar(platform::Shape& s, double x, double y, double w, double h, uint32_t
 // A text of the encounter dialogs: Arial 12 bold italic, centred, in `colour`.
 void PutTxt(platform::Label& l, double x, double y, double w, double h, uint32_t colour);
 
+// The game date at the top of an encounter dialog, in its white frame.
+void PutDat(platform::Shape& frame, platform::Label& lblDat);
+// The two answers of an encounter dialog in their yellow frame, which starts at y.
+void PutAnsPair(platform::Shape& frame, platform::Label& yes, platform::Label& no, double y);
+
 // Answer labels: white, turning yellow under the mouse, with the hand pointer.
 void PutAns(platform::Label& l, double x, double y, double w, double h);
 // The mouse over one answer (or over none, nullptr): that one yellow, the others white.

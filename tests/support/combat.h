@@ -1,11 +1,40 @@
 #pragma once
 // Helpers of the combat tests: a battle opened as the encounter dialogs open it, and the
 // missiles flown by calling the timers' handlers.
+#include <QRectF>
+#include <initializer_list>
+
 #include "combat/frmBat.h"
+#include "platform/Control.h"
 #include "platform/Forms.h"
 #include "state/script.h"
+#include "support/fixture.h"
+
+// A new world with a commander of an ordinary name.
+class CombatTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        NewWorld();
+        script::PlyFstNam = QStringLiteral("John");
+        script::PlyFamNam = QStringLiteral("Smith");
+    }
+};
 
 namespace support {
+
+// A control's place and size as the layout gives them, in its container's scale.
+struct Place {
+    const platform::Control* c;
+    double x, y, w, h;
+};
+inline void ExpectPlaces(std::initializer_list<Place> places)
+{
+    for (const Place& p : places)
+        EXPECT_EQ(QRectF(p.c->Left(), p.c->Top(), p.c->Width(), p.c->Height()), QRectF(p.x, p.y, p.w, p.h))
+            << "control at " << p.x << ", " << p.y;
+}
 
 // Torvan objects of a new world: a planet, a space station, and the Xroaks' planet.
 inline constexpr int16_t TvnPlanet = 16, TvnStation = 17, XroakPlanet = 75;
