@@ -71,9 +71,8 @@ QString HiddenName() { return QStringLiteral("SilbernerFalk"); }
 
 QString BoardingWait()
 {
-    return QStringLiteral("Sie haben die feindliche Verteidigung durchbrochen. Danach haben Sie einige Ihrer "
-                          "Männer hinübergeschickt, um das Objekt einzunehmen. Nun warten Sie auf eine "
-                          "Nachricht von ihnen...");
+    return QStringLiteral("Die feindliche Verteidigung ist durchbrochen. Einige Ihrer Männer sollen nun das "
+                          "Objekt einnehmen. Sie warten auf Nachricht von ihnen...");
 }
 QString CaptureFailed()
 {
