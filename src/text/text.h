@@ -17,4 +17,7 @@ QString RankName(int index);     // 0..8
 QString ShipName(int index);     // 0..99, the table of new ships' names
 QString SpaceSector();    // "Space sector " (the sector number follows)
 
+// ---- the backup ----
+QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
+
 }  // namespace txt
