@@ -1,10 +1,8 @@
 #include "state/markers.h"
 
-#include "platform/Colors.h"
 #include "platform/Shape.h"
 #include "state/galaxy_map.h"
 #include "state/script.h"
-#include "text/text.h"
 
 namespace script {
 
@@ -14,17 +12,27 @@ void PlcMrk(int i)
     ObjShp[i]->setBounds(MarkerLeft(ObjY[i]), MarkerTop(ObjX[i]), MarkerSize, MarkerSize);
 }
 
-QColor MrkClr(int i)
-{
-    const bool planet = ObjKnd[i] == txt::Planet();
-    if (ObjCtl[i] == txt::Humans()) return platform::rgb(planet ? 0x0000FF : 0x0000AA);
-    if (ObjCtl[i] == txt::Apaars()) return platform::rgb(planet ? 0x00FF00 : 0x00AA00);
-    return platform::rgb(planet ? 0xFF0000 : 0xAA0000);
-}
+}  // namespace script
+
+#include "platform/Colors.h"
+#include "text/text.h"
+
+namespace script {
 
 void ClrMrk(int i)
 {
-    if (ObjShp[i] != nullptr) ObjShp[i]->setFillColor(MrkClr(i));
+    if (ObjShp[i] == nullptr) return;
+    const bool planet = ObjKnd[i] == txt::Planet();
+    uint32_t colour = 0;
+    if (ObjCtl[i] == txt::Humans())
+        colour = planet ? 0x0000FF : 0x0000AA;
+    else if (ObjCtl[i] == txt::Apaars())
+        colour = planet ? 0x00FF00 : 0x00AA00;
+    else if (ObjCtl[i] == txt::Torvans())
+        colour = planet ? 0xFF0000 : 0xAA0000;
+    else
+        return;
+    ObjShp[i]->setFillColor(platform::rgb(colour));
 }
 
 }  // namespace script
