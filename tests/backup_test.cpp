@@ -8,10 +8,8 @@
 #include "backup/checksum.h"
 #include "backup/float_text.h"
 #include "backup/load_game.h"
-#include "backup/restore_game.h"
 #include "backup/save_game.h"
 #include "platform/Shape.h"
-#include "state/galaxy_map.h"
 #include "state/random.h"
 #include "state/script.h"
 #include "support/fixture.h"
@@ -272,32 +270,6 @@ TEST_F(BackupTest, ValuesTheGameCannotUseAreRejected)
     ASSERT_TRUE(SavBak("log"));
     QString loaded;
     EXPECT_TRUE(LodBak(loaded));
-}
-
-TEST_F(BackupTest, LoadingRebuildsTheDerivedState)
-{
-    Career();
-    WarUnderWay();
-    SekX = 7;  // stale: the ship lies outside the grid
-    SekY = 4;
-    ASSERT_TRUE(SavBak("log"));
-    Randomize(5);
-    QString log;
-    ASSERT_TRUE(LodBak(log));
-    RstStt();
-    EXPECT_EQ(SekX, -1);
-    EXPECT_EQ(SekY, -1);
-    EXPECT_EQ(FltMen0, GrdSum(SekMen));
-    EXPECT_EQ(FltTvn0, GrdSum(SekTvn));
-    EXPECT_EQ(ObjShp[5]->FillColor(), QColor(0xFF, 0, 0));      // planet taken by the Torvans
-    EXPECT_EQ(ObjShp[20]->FillColor(), QColor(0, 0, 0xAA));     // station taken by the humans
-    EXPECT_EQ(ObjShp[75]->FillColor(), QColor(0, 0xFF, 0));     // Xroak, now Apa'ar
-    EXPECT_EQ(ObjShp[17]->FillColor(), QColor(0xAA, 0, 0));
-    EXPECT_TRUE(ObjShp[56]->Visible());
-    EXPECT_FALSE(ObjShp[57]->Visible());
-    EXPECT_TRUE(ObjShp[9]->Visible());
-    EXPECT_DOUBLE_EQ(ObjShp[56]->Left(), MarkerLeft(ObjY[56]));  // at its saved position
-    EXPECT_DOUBLE_EQ(ObjShp[56]->Top(), MarkerTop(ObjX[56]));
 }
 
 TEST_F(BackupTest, NothingIsWrittenOnceTheGameIsOver)

@@ -2,6 +2,7 @@
 
 #include "backup/backup_files.h"
 #include "backup/backup_format.h"
+#include "career/log.h"
 #include "state/script.h"
 
 namespace script {
@@ -12,6 +13,11 @@ bool SavBak(const QString& logText)
     QByteArray gam, log;
     if (!FmtGam(logText.size(), gam) || !FmtLog(logText, log)) return false;
     return WrtBak(gam, log);
+}
+
+void SavGam()
+{
+    SavBak(LogTxt());
 }
 
 }  // namespace script

@@ -9,4 +9,7 @@ namespace script {
 // leaves the previous backup whole. True when the new backup is in place.
 bool SavBak(const QString& logText);
 
+// The autosave with the log of the log window.
+void SavGam();
+
 }  // namespace script
