@@ -1,9 +1,12 @@
 // The autosave and the loading of a backup with a log of 1 MB.
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "backup/load_game.h"
+#include "backup/resume_game.h"
 #include "backup/save_game.h"
+#include "platform/Forms.h"
 #include "state/random.h"
 #include "state/script.h"
 
@@ -48,7 +51,30 @@ void LoadWith1MBLog(benchmark::State& state)
     }
 }
 
+// "Continue current game" as the player sees it: the load, the log window's text and the
+// main screen rebuilt and shown (offscreen).
+void ResumeWith1MBLog(benchmark::State& state)
+{
+    static int argc = 1;
+    static char name[] = "nebrax_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static auto* app = new QApplication(argc, argv);  // lives as long as the program
+    (void)app;
+    Career career;
+    if (!SavBak(career.log)) state.SkipWithError("the backup was not written");
+    for (auto _ : state) {
+        if (!LodGam()) state.SkipWithError("the backup did not load");
+        // what the event loop does next: the screen of the last resume goes, the new one paints
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    platform::Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 
 BENCHMARK(SavGamWith1MBLog)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly();
 BENCHMARK(LoadWith1MBLog)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly();
+BENCHMARK(ResumeWith1MBLog)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly();
