@@ -1,4 +1,4 @@
-// The galaxy map (Part 3.2): hover information, course setting, the info toggles, HidMapSel.
+// The galaxy map: hover information, course setting, the info toggles, HidMapSel.
 #include <QTest>
 #include <cmath>
 
@@ -287,7 +287,7 @@ TEST_F(GalaxyMap, ClickingTheShipsOwnObjectDoesNothing)
     EXPECT_FALSE(g.cmdEng.Enabled());
 }
 
-TEST_F(GalaxyMap, ClickingTheShipsOwnPixelOrItsRowOrColumnDoesNothing)
+TEST_F(GalaxyMap, ClickingTheShipsOwnPixelDoesNothingANeighbourIs160ly)
 {
     frmGam& g = support::StartCareer();
     // the ship stopped at the point of pixel (300, 300)
@@ -295,11 +295,19 @@ TEST_F(GalaxyMap, ClickingTheShipsOwnPixelOrItsRowOrColumnDoesNothing)
     CrdPosY = 61440 - 300 * 160;
     g.PlcShp();
     ListenToEffects();
-    // Part 3.2 step 1 refuses every point sharing either coordinate with the ship
-    for (QPoint p : {QPoint(300, 300), QPoint(301, 300), QPoint(299, 300), QPoint(300, 301), QPoint(300, 299)}) {
-        ClickPixel(g, p.x(), p.y());
-        EXPECT_TRUE(LastEffect("none")) << p.x() << ", " << p.y();
-        EXPECT_FALSE(g.cmdEng.Enabled());
+    ClickPixel(g, 300, 300);
+    EXPECT_TRUE(LastEffect("none"));
+    EXPECT_FALSE(g.cmdEng.Enabled());
+    // the neighbours in the ship's row and column are one pixel, 160 ly, away
+    const struct { int px, py; double dx, dy; } neighbours[] = {
+        {301, 300, 0, -160}, {299, 300, 0, 160}, {300, 301, -160, 0}, {300, 299, 160, 0}};
+    for (const auto& n : neighbours) {
+        ListenToEffects();
+        ClickPixel(g, n.px, n.py);
+        EXPECT_TRUE(LastEffect("ping")) << n.px << ", " << n.py;
+        EXPECT_EQ(CrdSetX, CrdPosX + n.dx);
+        EXPECT_EQ(CrdSetY, CrdPosY + n.dy);
+        EXPECT_EQ(g.lblDst.Caption(), "160.0 ly");
     }
     // a diagonal neighbour is 160 ly away in each coordinate
     ClickPixel(g, 301, 301);

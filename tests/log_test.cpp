@@ -1,4 +1,4 @@
-// The ship's log, the message line and the news (Part 7.1).
+// The ship's log, the message line and the news.
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>

@@ -1,4 +1,4 @@
-// The main game screen's layout (Part 3.1): every control at its place, size, font and colour,
+// The main game screen's layout: every control at its place, size, font and colour,
 // the hand pointer and tooltips, and the screen's load state.
 #include <QFontInfo>
 

@@ -1,4 +1,4 @@
-// The status panel's procedures and timers (Part 3.1): the panel fill, ShwEng, ShwFul,
+// The status panel's procedures and timers: the panel fill, ShwEng, ShwFul,
 // CalSpd, CalDrg, the star badges and the blinking.
 #include <QTest>
 #include <cmath>

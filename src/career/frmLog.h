@@ -1,5 +1,5 @@
 #pragma once
-// The ship's log window (Part 7.1): 528 × 528, always shown modally; any key or the "X"
+// The ship's log window: 528 × 528, always shown modally; any key or the "X"
 // closes (hides) it. The log text is held here and lives as long as the window is loaded.
 #include "platform/Form.h"
 #include "platform/Image.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The ship's log, the message line and the news (Part 7.1).
+// The ship's log, the message line and the news.
 #include <QString>
 
 namespace script {

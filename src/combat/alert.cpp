@@ -2,7 +2,7 @@
 
 namespace script {
 
-// The encounter issue replaces this with: frmShpFnd is loaded and its tmrAlt is enabled.
+// No enemy-ship dialog exists in the game yet, so its alert never sounds.
 bool AltSnd()
 {
     return false;

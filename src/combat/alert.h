@@ -1,9 +1,9 @@
 #pragma once
-// Asked by the main screen's engine rhythm (Part 3.1, tmrEngStsBlk).
+// Asked by the main screen's engine rhythm.
 
 namespace script {
 
-// True while the enemy ship alert of frmShpFnd sounds (its timer tmrAlt runs, Part 5.1).
+// True while the enemy ship alert of frmShpFnd sounds (its timer tmrAlt runs).
 // Until the encounter screen exists there is no alert.
 bool AltSnd();
 

@@ -1,4 +1,4 @@
-// frmGam: the layout of the status panel (Part 3.1), the timers, "State", "Log" and "Menu",
+// frmGam: the layout of the status panel, the timers, "State", "Log" and "Menu",
 // and the keyboard. The map is frmGam_map.cpp, the panel procedures frmGam_panel.cpp.
 #include "flight/frmGam.h"
 
@@ -310,7 +310,7 @@ void frmGam::connectHandlers()
     tmrDrgBlk.onTimer = [this] { tmrDrgBlk_Timer(); };
     tmrFlyTimBlk.onTimer = [this] { tmrFlyTimBlk_Timer(); };
     tmrMsg.onTimer = [this] { tmrMsg_Timer(); };
-    // tmrFly.onTimer: the flight tick, Part 3.3
+    // tmrFly.onTimer: the flight tick,
 
     cmdSts.onClick = [this] { cmdSts_Click(); };
     cmdLog.onClick = [this] { cmdLog_Click(); };
@@ -328,7 +328,7 @@ void frmGam::connectHandlers()
     for (Control* c : std::initializer_list<Control*>{&lblObjSel, &lblPosSel, &picFltMen, &picFltApr,
                                                       &picFltAld, &picFltAll})
         c->onMouseMove = [](int, int, double, double) { script::HidMapSel(); };
-    // cmdEng, cmdAut, Picture1, picEngPow: Part 3.3; cmdWrm: Part 3.4
+    // cmdEng, cmdAut, Picture1, picEngPow; cmdWrm: the wormhole
 }
 
 // ---- load and unload ----
@@ -427,7 +427,7 @@ void frmGam::Form_MouseMove(int Button, int Shift, double X, double Y)
 
 void frmGam::cmdSts_Click()
 {
-    // the ship state report (Part 7.2) is wired by the issue that builds frmSts
+    // the ship state report is wired by the issue that builds frmSts
 }
 
 void frmGam::cmdLog_Click()
@@ -438,16 +438,16 @@ void frmGam::cmdLog_Click()
 
 void frmGam::cmdMnu_Click()
 {
-    // the main menu (Part 8.1) is wired by the issue that builds frmMnu
+    // the main menu is wired by the issue that builds frmMnu
 }
 
-// ---- keyboard (the whole table is Part 3.3; each key is tested in the table's order) ----
+// ---- keyboard ----
 
 void frmGam::Form_KeyDown(int& KeyCode, int Shift)
 {
     (void)Shift;
     switch (KeyCode) {
-    // M, S (music and sound), F1 … F8 (flight timer interval): Part 3.3
+    // M, S (music and sound), F1 … F8 (flight timer interval)
     case vk::F9:
         if (cmdSts.Visible()) cmdSts_Click();
         break;
@@ -457,7 +457,7 @@ void frmGam::Form_KeyDown(int& KeyCode, int Shift)
     case vk::F12:
         if (cmdMnu.Visible()) cmdMnu_Click();
         break;
-    // A (APA toggle): Part 3.3
+    // A (APA toggle)
     case vk::F:
         cmdFltInf_Click();
         break;
@@ -467,7 +467,7 @@ void frmGam::Form_KeyDown(int& KeyCode, int Shift)
     case vk::O:
         cmdObjInf_Click();
         break;
-    // Ctrl (propulsion), 0 … 9 and keypad digits, arrows, Page Up / Down (engine power): Part 3.3
+    // Ctrl (propulsion), 0 … 9 and keypad digits, arrows, Page Up / Down (engine power)
     default:
         break;
     }

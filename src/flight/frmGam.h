@@ -1,9 +1,9 @@
 #pragma once
-// The main game screen frmGam (Parts 3.1 and 3.2): the galaxy map on the left 768 × 768
-// pixels, the status panel on the right 256. The controls carry the spec's names and are
+// The main game screen frmGam: the galaxy map on the left 768 × 768
+// pixels, the status panel on the right 256. The controls carry the game's own names and are
 // public: other Parts read and write them directly.
 //
-// Screen flags (Part 3.1), all read from the controls:
+// Screen flags, all read from the controls:
 //   propulsion on        = tmrFly.Enabled()
 //   APA on               = cmdAut is green
 //   navigation info on   = cmdNavInf is green (NavInfOn())
@@ -111,7 +111,7 @@ public:
     Label lblWrmSts{this};
     Label cmdWrm{this};
 
-    // ---- the galaxy map (Part 3.2), 122880 × 122880 units of one light year ----
+    // ---- the galaxy map, 122880 × 122880 units of one light year ----
     Picture picGalMap{this};
     std::array<Shape*, script::ObjCnt> shpObj{};   // the markers (script::ObjShp while loaded)
     Shape shpShp{&picGalMap, platform::ShapeKind::Circle};
@@ -125,7 +125,7 @@ public:
     std::array<Line*, 8> linSec{};         // linSec1 … linSec8 are linSec[0] … linSec[7]
     Label lblMsg{&picGalMap};
 
-    // ---- fleet maps over the map's bottom corners (drawn by DrwFlt, Part 4.2) ----
+    // ---- fleet maps over the map's bottom corners (drawn by DrwFlt) ----
     Picture picFltMen{this}, picFltApr{this}, picFltAld{this}, picFltTvn{this}, picFltAll{this};
 
     // ---- timers ----
@@ -137,7 +137,7 @@ public:
     Timer tmrDrgBlk{this, 500, false};
     Timer tmrFlyTimBlk{this, 500, false};
     Timer tmrMsg{this, 5000, false};
-    Timer tmrFly{this, 250, false};        // the flight timer (precise); its tick is Part 3.3
+    Timer tmrFly{this, 250, false};        // the flight timer (precise); its tick is
 
     // ---- screen flags ----
     bool NavInfOn() const;
@@ -145,10 +145,10 @@ public:
     bool FltInfOn() const;
 
     // ---- panel procedures (frmGam_panel.cpp) ----
-    // The status panel of a new career (Part 1.4 step 8) and of a resume (Part 2.2 step 10):
+    // The status panel of a new career and of a resume:
     // ship, commander, date, position, no course, speed 0.0, propulsion not available.
     void FilPnl();
-    // The power display for EngPow: "100 %", the bar's width and scale, the marker (Part 3.3).
+    // The power display for EngPow: "100 %", the bar's width and scale, the marker.
     void ShwPow();
     // The star badges for ShpDes (from 5, 15, 30, 50 and 75 destroyed vessels).
     void ShwStr();
@@ -157,9 +157,9 @@ public:
     // The ship's marker, its cross-hair and the start of the way line at CrdPosX, CrdPosY.
     void PlcShp();
     // No course on the map: way line reduced to the ship's centre, course cross-hair on the
-    // ship's, course marker hidden (Part 2.2 step 9).
+    // ship's, course marker hidden.
     void ClrCrs();
-    // The wormhole generator block shown, the orange stripe lengthened (Parts 1.4, 2.2).
+    // The wormhole generator block shown, the orange stripe lengthened.
     void ShwWrmPnl();
     // The fuel warning ended: "Fuel " and its rule brown and shown, the gauge shown, the
     // blinking stopped (refuelling, empty tanks, a new ship).

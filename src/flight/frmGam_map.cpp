@@ -1,4 +1,4 @@
-// frmGam: the galaxy map (Part 3.2): its layers, the hover information, course setting,
+// frmGam: the galaxy map: its layers, the hover information, course setting,
 // the three info toggles and HidMapSel.
 #include <cmath>
 
@@ -25,7 +25,7 @@ constexpr uint32_t White = 0xFFFFFF, Black = 0x000000, Grey = 0x808080, Yellow =
 constexpr uint32_t Green = 0x00FF00, MidGreen = 0x00C000, DarkGreen = 0x008000, Brown = 0xC06000;
 constexpr uint32_t Red = 0xFF0000;
 
-// Marker colours by side in control and kind (Part 1.2), for the screen's design state.
+// Marker colours by side in control and kind, for the screen's design state.
 uint32_t startColour(const CatEnt& c)
 {
     switch (c.ctl) {
@@ -237,8 +237,8 @@ void script::HidMapSel()
 void frmGam::picGalMap_MouseDown(int Button, int Shift, double X, double Y)
 {
     (void)Button, (void)Shift, (void)X, (void)Y; // the point is the one of the last mouse move
-    // the ship's own position, and any point sharing either coordinate with it, is refused
-    if (CrdHovX == CrdPosX || CrdHovY == CrdPosY) return;
+    // only the ship's own position is refused: a point straight up, down or across is a course
+    if (CrdHovX == CrdPosX && CrdHovY == CrdPosY) return;
     if (Ful <= 0 && WrmSts != True) return;
     PlySnd(QStringLiteral("ping"));
     CrdSetX = CrdHovX;

@@ -1,5 +1,5 @@
-// frmGam: the status panel's procedures (Part 3.1) and the panel fill of a new career and
-// a resume (Parts 1.4, 2.2).
+// frmGam: the status panel's procedures and the panel fill of a new career and
+// a resume.
 #include <cmath>
 
 #include "backup/save_game.h"
@@ -41,7 +41,7 @@ void frmGam::FilPnl()
     lblFlyTim.setCaption(txt::NoCourseSetBracketed());
     lblObjSet.setCaption(QString());
     lblSpd.setCaption(txt::Lpd(Fmt1(0)));
-    // Parts 1.4 and 2.2 give this order of the two lines (ShwEng has the other)
+    // a new career and a resume show the two lines in this order (ShwEng in the other)
     lblEngSts.setCaption(twoLines(txt::NoCourseSet(), txt::PropulsionNotAvailable()));
     lblEngSts.setForeColor(rgb(Red));
     cmdEng.setEnabled(false);
@@ -89,7 +89,7 @@ void frmGam::EndFulWrn()
     for (QWidget* w : std::initializer_list<QWidget*>{&Label7, &PicFul, &Line12, &Line13}) w->setVisible(true);
 }
 
-// ---- the procedures of script (Part 3.1) ----
+// ---- the procedures of script ----
 
 void script::ShwEng()
 {

@@ -1,5 +1,5 @@
 #pragma once
-// The galaxy map's hover information (Part 3.2).
+// The galaxy map's hover information.
 
 namespace script {
 

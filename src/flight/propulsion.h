@@ -1,5 +1,5 @@
 #pragma once
-// The main screen's display procedures of Part 3.1.
+// The main screen's display procedures of the propulsion panel.
 
 namespace script {
 

@@ -24,7 +24,7 @@ QString Percent(const QString& number);   // "100 %"
 QString Days(const QString& number);      // "12 d"
 QString CoordPair(const QString& x, const QString& y);   // "0.0 \\ 0.0"
 
-// ---- main game screen (Parts 3.1, 3.2) ----
+// ---- main game screen ----
 QString NavInf(bool on);       // "Navigation info on" / "... off"
 QString ObjInf(bool on);       // "Object info on" / "... off"
 QString FltInf(bool on);       // "Fleet info on" / "... off"
@@ -66,7 +66,7 @@ QString FltAldTip();
 QString FltTvnTip();
 QString FltAllTip();
 
-// ---- propulsion and generator states (Parts 3.1, 3.3, 3.4) ----
+// ---- propulsion and generator states ----
 QString PropulsionNotAvailable();
 QString NoCourseSet();            // "No course set"
 QString PropulsionOff();
@@ -78,7 +78,7 @@ QString GeneratorReadyForUse();
 QString AdjustmentNecessary();
 QString ShipInHyperspace();
 
-// ---- galaxy map (Part 3.2) ----
+// ---- galaxy map ----
 QString KindName(const QString& kind, const QString& name);   // "Planet Earth"
 QString CourseSet();                                          // "Course has been set."
 QString CourseFor(const QString& kind, const QString& name);  // "Course for Planet Earth has been set."
@@ -93,7 +93,7 @@ QString FleetSeen(int allied, int torvans);   // "Allied: 20, Torvans: ca. 10"
 QString FleetNone(int allied);                // "Allied: 20, Torvans: 0"
 QString FleetUnknown(int allied);             // "Allied: 14, Torvans: ?"
 
-// ---- log, message line and news (Part 7.1) ----
+// ---- log, message line and news ----
 QString Quoted(const QString& message);   // a message on the map, in the typographic quotes
 QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"

@@ -1,4 +1,4 @@
-// The main screen, the map's information and the messages in the German build (Part 8.4).
+// The main screen, the map's information and the messages in the German build.
 #include <QFontMetricsF>
 
 #include "career/log.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the main screen's tests: a career started as Part 1.4 does it, and the mouse
+// Helpers of the main screen's tests: a career started as a new game starts it, and the mouse
 // on the galaxy map.
 #include <QDir>
 #include <QImage>
@@ -17,7 +17,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace support {
 
-// Part 1.4, steps 4 to 11 without the log and the message: the screen loaded afresh, the
+// A new career's steps without the log and the message: the screen loaded afresh, the
 // new world made, the drag computed, the panel filled, the screen shown.
 inline frmGam& StartCareer(float dff = 1.0f, unsigned seed = 1)
 {

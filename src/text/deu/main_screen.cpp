@@ -1,5 +1,4 @@
-// German texts of the main game screen, the galaxy map, the log and the message line (Part 8.4;
-// the texts that Part does not list are faithful renderings of the English ones).
+// German texts of the main game screen, the galaxy map, the log and the message line.
 #include "text/text.h"
 
 #include <array>
