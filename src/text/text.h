@@ -99,4 +99,7 @@ QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"
 QString CloseMark();                      // "X"
 
+// ---- the backup ----
+QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
+
 }  // namespace txt
