@@ -99,6 +99,9 @@ QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"
 QString CloseMark();                      // "X"
 
+// ---- the backup ----
+QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
+
 // ---- encounters, the tactical battle and the capture ----
 QString YesWeAttack();            // "“Yes, we will attack!”" (the enemy ship alert)
 QString NoWeContinue();           // "“No, we will continue our voyage.”"
