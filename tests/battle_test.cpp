@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "backup/backup_files.h"
 #include "career/log.h"
 #include "combat/battle_rules.h"
 #include "combat/frmBat.h"
@@ -375,6 +376,8 @@ TEST_F(Battle, EscapeAtFullStructureAlwaysSucceedsAndCostsCourage)
         const QString entry = c.target == Vessel ? QString("Fighted enemy vessel.")
                                                  : "Arrived at " + ObjKnd[c.target] + " " + ObjNam[c.target] + " and attacked.";
         EXPECT_TRUE(LogTxt().contains("\r\n" + entry + "\r\n"));
+        EXPECT_TRUE(BakExs()) << "an escape is saved";
+        DelBak();
     }
 }
 
@@ -433,6 +436,7 @@ TEST_F(Battle, ADestroyedVesselCountsForTheWarAndTheStars)
     EXPECT_FALSE(g.imgStr2.Visible());
     EXPECT_EQ(g.lblMsg.Caption(), "“The enemy vessel has been destroyed!”");
     EXPECT_TRUE(LogTxt().contains("\r\nDestroyed enemy vessel.\r\n"));
+    EXPECT_TRUE(BakExs()) << "a destroyed vessel is saved";
     EXPECT_TRUE(sound::SndFil().endsWith("/close.mp3"));
     EXPECT_TRUE(sound::MusFil().endsWith("/space.mp3"));
 }

@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "backup/backup_files.h"
+#include "backup/load_game.h"
 #include "career/log.h"
 #include "combat/capture_rules.h"
 #include "combat/frmBat.h"
@@ -225,4 +227,29 @@ TEST_F(Capture, TheDialogsLayoutAndPicture)
     EXPECT_EQ(image.pixelColor(8, 50), rgb(0xFFFFFF)) << "the white frame";
     EXPECT_GT(e.Label1.lines().size(), 2);
     EXPECT_LE(e.Label1.lines().size(), 4) << "the report fits the label";
+}
+
+// Every attempt is saved, and the backup holds the experience it earned.
+TEST_F(Capture, EachAttemptIsSavedWithItsExperience)
+{
+    frmEnt& first = Open(TvnStation);
+    Outcome(first, 0.0);
+    QString log;
+    ASSERT_TRUE(LodBak(log));
+    EXPECT_EQ(CapCnt, 1) << "a failure counts in the backup too";
+    EXPECT_EQ(MrtPts, 20);
+    first.Unload();
+
+    frmEnt& second = Open(TvnStation);
+    Outcome(second, 0.0);
+    ASSERT_TRUE(LodBak(log));
+    EXPECT_EQ(CapCnt, 3);
+    EXPECT_EQ(ObjCtl[TvnStation], "Humans");
+    EXPECT_TRUE(log.contains("attacked, and captured."));
+    second.Unload();
+
+    DelBak();
+    GamOvrCod = 17;
+    Outcome(Open(TvnPlanet), 0.0);
+    EXPECT_FALSE(BakExs()) << "no autosave once the game is over";
 }

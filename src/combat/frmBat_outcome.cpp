@@ -2,6 +2,7 @@
 // ship lost.
 #include "combat/frmBat.h"
 
+#include "backup/save_game.h"
 #include "career/log.h"
 #include "combat/battle_rules.h"
 #include "combat/frmEnt.h"
@@ -61,6 +62,7 @@ void frmBat::TryEsc()
     ShwMsg(txt::EscapedFromBattle());
     AddLog(BatTgt == NoObj ? txt::FoughtVesselLog() : txt::ArrivedAndAttackedLog(ObjKnd[BatTgt], ObjNam[BatTgt]));
     EscRwd();
+    if (GamOvrCod == 0) SavGam();
 }
 
 void frmBat::EnmBeaten()
@@ -77,6 +79,7 @@ void frmBat::EnmBeaten()
     AddLog(txt::DestroyedVesselLog());
     VslDes();
     Forms::get<frmGam>().ShwStr();
+    if (GamOvrCod == 0) SavGam();
 }
 
 void frmBat::ShpLost()

@@ -1,5 +1,6 @@
 #include "combat/frmEnt.h"
 
+#include "backup/save_game.h"
 #include "career/log.h"
 #include "combat/capture_rules.h"
 #include "combat/screen_parts.h"
@@ -74,6 +75,8 @@ void frmEnt::tmrEnt_Timer()
     tmrTim.setEnabled(false);
     tmrEnt.setEnabled(false);
     CapCnt = AddSat(CapCnt, 1);
+    // saved after every attempt, once the experience has been counted
+    if (GamOvrCod == 0) SavGam();
 }
 
 void frmEnt::Form_KeyDown(int& KeyCode, int Shift)
