@@ -413,8 +413,8 @@ TEST_F(Battle, AFailedEscapeChangesNothingAndAnEscapedObjectKeepsAtLeast50)
 
 TEST_F(Battle, ADestroyedVesselCountsForTheWarAndTheStars)
 {
-    MusOn = SndOn = True;
     frmGam& g = support::StartCareer();
+    MusOn = SndOn = True;
     ShpDes = 4;
     g.ShwStr();
     SekX = 5, SekY = 3;
