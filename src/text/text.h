@@ -17,4 +17,14 @@ QString RankName(int index);     // 0..8
 QString ShipName(int index);     // 0..99, the table of new ships' names
 QString SpaceSector();    // "Space sector " (the sector number follows)
 
+// ---- war news ----
+QString EnemyObjectDiscovered(const QString& sector);   // sector number, e.g. "74"
+QString AttackNews(const QString& kind, const QString& name);
+QString ConquestNews(const QString& side, const QString& kind, const QString& name);
+
+// ---- Fleet Command's warning ----
+QString WarningTalk();       // the Second Commanding Officer wants to talk
+QString WarningYear();       // after 365 days without a fight
+QString WarningHalfYear();   // after 548 days without a fight
+
 }  // namespace txt

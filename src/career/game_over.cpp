@@ -1,0 +1,13 @@
+#include "career/game_over.h"
+
+#include "state/script.h"
+
+namespace script {
+
+void EndGam(int16_t code)
+{
+    if (GamOvrCod != 0) return;
+    GamOvrCod = code;
+}
+
+}  // namespace script
