@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -393,6 +394,20 @@ TEST_F(PlatformTest, ScreenUnderAModalScreenTakesNoInput)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
     EXPECT_EQ(menu.clicks, 1);
     EXPECT_EQ(menu.keys, std::vector<int>{vk::A});
+
+    // a modal screen that unloads inside one of its own handlers blocks nothing from then on,
+    // though its loop returns only after the handler (as when a day of service ends the game)
+    menu.Hide();
+    auto& station = Forms::get<Dialog>();
+    QTimer::singleShot(20, [&] {
+        station.Unload();
+        menu.Show();
+        QTest::mouseClick(&menu.cmdGo, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    });
+    station.ShowModal();
+    EXPECT_EQ(menu.clicks, 2);
+    EXPECT_EQ(menu.keys, (std::vector<int>{vk::A, vk::C}));
 }
 
 class NameDialog : public Form {
@@ -446,6 +461,50 @@ TEST_F(PlatformTest, ScreenSeesEveryKeyBeforeItsFocusedControl)
     QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
     EXPECT_EQ(dialog.keys, (std::vector<int>{vk::Left, vk::Left}));
     EXPECT_TRUE(dialog.ups.empty());
+}
+
+class StartWindow : public Form {
+public:
+    std::vector<int> keys;
+    StartWindow() : Form(250, 186, Window::TopLevel) { setDialogFrame(true); }
+    void Form_KeyDown(int& KeyCode, int) override { keys.push_back(KeyCode); }
+};
+
+TEST_F(PlatformTest, TopLevelScreenIsAWindowOfItsOwnThatTakesKeys)
+{
+    auto& start = Forms::get<StartWindow>();
+    start.Show();
+    EXPECT_TRUE(start.isWindow());
+    EXPECT_EQ(start.size(), QSize(250, 186));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&start));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape); // to whatever has the keyboard
+    EXPECT_EQ(start.keys, std::vector<int>{vk::Esc});
+    shot(grab(start), "start-window");
+}
+
+class LogWindow : public Form {
+public:
+    TextBox txtLog{this, TextBox::Kind::MultiLine};
+    LogWindow() : Form(240, 120)
+    {
+        txtLog.setBounds(8, 8, 224, 104);
+        txtLog.setFont(gameFont(FontM));
+    }
+};
+
+TEST_F(PlatformTest, MultiLineTextBoxShowsLineBreaksAndGivesBackItsTextExactly)
+{
+    auto& log = Forms::get<LogWindow>();
+    QString text;
+    for (int i = 1; i <= 12; ++i) text = "     Entry " + QString::number(i) + "\r\nShip left the station.\r\n\r\n" + text;
+    log.txtLog.setText(text);
+    EXPECT_EQ(log.txtLog.Text(), text);
+    auto* editor = qobject_cast<QPlainTextEdit*>(log.txtLog.editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->document()->blockCount(), 37) << "CR LF is one line break";
+    EXPECT_TRUE(editor->isReadOnly());
+    log.Show();
+    shot(grab(log), "log");
 }
 
 TEST(KeyCodes, QtKeysTranslateToClassicCodes)

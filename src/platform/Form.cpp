@@ -66,7 +66,10 @@ void refreshActive()
 void updateBlocking()
 {
     FormStack& stack = formStack();
-    Form* top = stack.modal.empty() ? nullptr : stack.modal.back();
+    // a modal screen that has hidden or unloaded blocks nothing, even before its loop returns
+    Form* top = nullptr;
+    for (auto it = stack.modal.rbegin(); it != stack.modal.rend() && !top; ++it)
+        if (!(*it)->isHidden() && !(*it)->Unloaded()) top = *it;
     for (Form* form : stack.all) {
         const bool blocked = top && form != top;
         if (form->testAttribute(Qt::WA_ForceDisabled) != blocked) form->QWidget::setEnabled(!blocked);
@@ -209,8 +212,8 @@ void Form::ShowModal()
     if (unloaded_ || loop_) return;
     detail::FormStack& stack = detail::formStack();
     stack.modal.push_back(this);
-    detail::updateBlocking();
     raiseAndShow();
+    detail::updateBlocking();
     QPointer<Form> alive(this);
     detail::refreshActive();
     if (alive && !isHidden() && !unloaded_) {
@@ -231,10 +234,12 @@ void Form::setVisible(bool visible)
     const bool wasShown = !isHidden();
     QWidget::setVisible(visible);
     if (visible || !wasShown) return;
-    if (loop_)
+    if (loop_) {
         loop_->quit(); // ShowModal hands the activation on when its loop has returned
-    else
+        detail::updateBlocking();
+    } else {
         detail::refreshActive();
+    }
 }
 
 void Form::Unload()

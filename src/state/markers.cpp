@@ -14,25 +14,27 @@ void PlcMrk(int i)
     ObjShp[i]->setBounds(MarkerLeft(ObjY[i]), MarkerTop(ObjX[i]), MarkerSize, MarkerSize);
 }
 
+void ClrMrk(int i)
+{
+    if (ObjShp[i] == nullptr) return;
+    const bool planet = ObjKnd[i] == txt::Planet();
+    uint32_t colour = 0;
+    if (ObjCtl[i] == txt::Humans())
+        colour = planet ? 0x0000FF : 0x0000AA;
+    else if (ObjCtl[i] == txt::Apaars())
+        colour = planet ? 0x00FF00 : 0x00AA00;
+    else if (ObjCtl[i] == txt::Torvans())
+        colour = planet ? 0xFF0000 : 0xAA0000;
+    else
+        return;
+    ObjShp[i]->setFillColor(platform::rgb(colour));
+}
+
 bool MrkVis(int i) { return ObjShp[i] != nullptr && ObjShp[i]->Visible(); }
 
 void ShwMrk(int i)
 {
     if (ObjShp[i] != nullptr) ObjShp[i]->setVisible(true);
-}
-
-void ClrMrk(int i)
-{
-    if (ObjShp[i] == nullptr) return;
-    const bool planet = ObjKnd[i] == txt::Planet();
-    uint32_t hex = 0;
-    if (ObjCtl[i] == txt::Humans())
-        hex = planet ? 0x0000FF : 0x0000AA;
-    else if (ObjCtl[i] == txt::Apaars())
-        hex = planet ? 0x00FF00 : 0x00AA00;
-    else
-        hex = planet ? 0xFF0000 : 0xAA0000;
-    ObjShp[i]->setFillColor(platform::rgb(hex));
 }
 
 }  // namespace script
