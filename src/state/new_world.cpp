@@ -10,6 +10,7 @@
 #include "state/supply.h"
 #include "state/world_catalogue.h"
 #include "text/text.h"
+#include "war/fleet_grid.h"
 
 namespace script {
 
@@ -167,6 +168,7 @@ void IniWld()
     FltMen0 = GrdSum(SekMen);
     FltApr0 = GrdSum(SekApr);
     FltTvn0 = GrdSum(SekTvn);
+    DrwFlt();
 }
 
 static bool AllowedSector(int first, int second)

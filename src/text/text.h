@@ -99,6 +99,13 @@ QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"
 QString CloseMark();                      // "X"
 
+// ---- the flight ----
+QString PropulsionEngaged();      // "Overlightspeed propulsion has been engaged."
+QString ShipStopped();            // "Ship has been stopped."
+QString ArrivedAtDestination();   // "We have arrived at our destination. …"
+QString OutOfFuel();              // the message when the tanks run dry
+QString RanOutOfFuel();           // the log entry when the tanks run dry
+
 // ---- war news ----
 QString EnemyObjectDiscovered(const QString& sector);   // sector number, e.g. "74"
 QString AttackNews(const QString& kind, const QString& name);

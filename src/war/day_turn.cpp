@@ -2,9 +2,11 @@
 
 #include "career/frmWrn.h"
 #include "career/game_over.h"
+#include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Forms.h"
 #include "state/galaxy_map.h"
+#include "state/game_date.h"
 #include "state/rounding.h"
 #include "state/script.h"
 #include "war/conquest.h"
@@ -36,6 +38,7 @@ void DayTrn()
     if (Rep <= -25) EndGam(2);
     if (GamDat == LastDay) EndGam(15);
     // the rest of the day runs even when the game has just ended
+    if (platform::Forms::loaded<frmGam>()) platform::Forms::get<frmGam>().lblDat.setCaption(LngDat(GamDat));
     CalDrg();
     MovFlt();
     DscObj();
