@@ -17,38 +17,42 @@ int FltInt(double strength)
 
 bool TvnSeen(int col, int row) { return Round(AldStr(col, row)) >= 15; }
 
-static void Cell(platform::Picture* map, int col, int row, int r, int g, int b)
-{
-    map->fillRect(col, row, col + 1, row + 1, QColor(r, g, b));
-}
+using Batch = platform::Picture::Batch;
 
-static void Cross(platform::Picture* map, double half)
+static void Cross(Batch& map, double half)
 {
     const QColor grey = platform::rgb(0x808080);
-    map->drawLine(5, 5 - half, 5, 5 + half, grey);
-    map->drawLine(5 - half, 5, 5 + half, 5, grey);
+    map.drawLine(5, 5 - half, 5, 5 + half, grey);
+    map.drawLine(5 - half, 5, 5 + half, 5, grey);
 }
 
+// Each map is painted in one go: every cell, the cross on the galaxy's centre, then the
+// circle round the ship's sector.
 void PntFltMap(const FltMaps& maps)
 {
+    QColor men[10][10], apr[10][10], ald[10][10], tvn[10][10], all[10][10];
     for (int row = 0; row < 10; ++row) {
         for (int col = 0; col < 10; ++col) {
-            const int men = FltInt(MenStr(col, row));
-            const int apr = FltInt(AprStr(col, row));
-            const bool seen = TvnSeen(col, row);
-            const int tvn = seen ? FltInt(TvnStr(col, row)) : 0;
-            Cell(maps.men, col, row, 0, 0, men);
-            Cell(maps.apr, col, row, 0, apr, 0);
-            Cell(maps.ald, col, row, 0, apr, men);
-            Cell(maps.tvn, col, row, tvn, 0, 0);
-            Cell(maps.all, col, row, tvn, apr, men);
+            const int m = FltInt(MenStr(col, row));
+            const int a = FltInt(AprStr(col, row));
+            const int t = TvnSeen(col, row) ? FltInt(TvnStr(col, row)) : 0;
+            men[col][row] = QColor(0, 0, m);
+            apr[col][row] = QColor(0, a, 0);
+            ald[col][row] = QColor(0, a, m);
+            tvn[col][row] = QColor(t, 0, 0);
+            all[col][row] = QColor(t, a, m);
         }
     }
-    Cross(maps.all, 0.25);
-    for (auto* map : {maps.men, maps.apr, maps.ald, maps.tvn}) Cross(map, 0.5);
-    const QColor light = platform::rgb(0xC0C0C0);
-    for (auto* map : {maps.all, maps.men, maps.apr, maps.ald, maps.tvn})
-        map->drawCircle(SekY + 0.5, SekX + 0.5, std::sqrt(0.5), light);
+    const struct { platform::Picture* map; const QColor (*cells)[10]; double cross; } paint[] = {
+        {maps.all, all, 0.25}, {maps.men, men, 0.5}, {maps.apr, apr, 0.5}, {maps.ald, ald, 0.5},
+        {maps.tvn, tvn, 0.5}};
+    for (const auto& p : paint) {
+        Batch map(*p.map);
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col) map.fillRect(col, row, col + 1, row + 1, p.cells[col][row]);
+        Cross(map, p.cross);
+        map.drawCircle(SekY + 0.5, SekX + 0.5, std::sqrt(0.5), platform::rgb(0xC0C0C0));
+    }
 }
 
 }  // namespace script
