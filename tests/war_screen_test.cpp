@@ -1,5 +1,6 @@
 // The war on the main screen: news, marker colours, the fleet maps, the end of the game from
 // the turn, and the warning window.
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -192,4 +193,34 @@ TEST_F(WarScreenTest, TheSecondCommandingOfficerWarnsOverTheMap)
     EXPECT_EQ(probe.ok, QRect(325, 208, 32, 16));
     EXPECT_FALSE(Forms::loaded<frmWrn>());
     EXPECT_TRUE(sound::SndFil().endsWith("/click.mp3"));
+}
+
+TEST_F(WarScreenTest, ADaysRepaintLeavesTheScreenAsAWholePaintingWould)
+{
+    frmGam& g = support::StartCareer();
+    g.cmdFltInf_Click();
+    CrdPosX = 9000;
+    FlyTo(g, 30000, 0);
+    QCoreApplication::processEvents();
+    for (int day = 0; day < 3; ++day) {
+        g.tmrFly_Timer();
+        QCoreApplication::processEvents();   // only what changed is painted
+    }
+    g.tmrShpBlk.setEnabled(false);
+    g.tmrEngBlk.setEnabled(false);
+    g.tmrEngStsBlk.setEnabled(false);
+    g.tmrTim.setEnabled(false);
+    QCoreApplication::processEvents();
+    // what the screen shows (the offscreen screen may be smaller than the window)
+    const QRect seen = QRect(g.mapToGlobal(QPoint(0, 0)), g.size()) & g.screen()->geometry();
+    const QImage shown = g.screen()->grabWindow(0, seen.x(), seen.y(), seen.width(), seen.height())
+                             .toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = g.grab(QRect(g.mapFromGlobal(seen.topLeft()), seen.size()))
+                             .toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), whole.size());
+    ASSERT_GE(shown.width(), 768);   // the map at least
+    int differ = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) differ += shown.pixel(x, y) != whole.pixel(x, y);
+    EXPECT_EQ(differ, 0);
 }

@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -118,20 +119,27 @@ void Picture::sync()
     rescaled();
 }
 
-void Picture::paintEvent(QPaintEvent*)
+void Picture::paintEvent(QPaintEvent* e)
 {
     sync();
     QPainter p(this);
     const QRect in = inner();
-    p.fillRect(rect(), back_);
-    if (!image_.isNull() && !in.isEmpty()) {
-        if (stretched_.size() != in.size())
-            stretched_ = image_.size() == in.size()
-                ? image_
-                : image_.scaled(in.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap(in.topLeft(), stretched_);
+    if (!image_.isNull() && !in.isEmpty() && stretched_.size() != in.size())
+        stretched_ = image_.size() == in.size()
+            ? image_
+            : image_.scaled(in.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Part by part, each clipped to itself: a moving line over a large picture leaves a few
+    // strips to repaint, and drawing into a clip of many rectangles is very much slower.
+    for (const QRect& part : e->region()) {
+        p.setClipRect(part);
+        p.fillRect(part, back_);
+        const QRect inside = part & in;
+        if (inside.isEmpty()) continue;
+        const QRect source = inside.translated(-in.topLeft());
+        if (!stretched_.isNull()) p.drawPixmap(inside, stretched_, source);
+        if (drawn_ && !layer_.isNull()) p.drawImage(inside, layer_, source);
     }
-    if (drawn_ && !layer_.isNull()) p.drawImage(in.topLeft(), layer_);
+    p.setClipping(false);
     if (border_) {
         // sunken: shadow on the top and left, light on the bottom and right
         const int w = width(), h = height();
