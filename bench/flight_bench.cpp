@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include "app.h"
+
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Forms.h"
@@ -19,6 +21,7 @@ namespace {
 // A new career on the shown main screen, the fleet maps on, flying towards (x, 0).
 frmGam& Fly(float x, float power)
 {
+    NeedApp();
     platform::Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ClrStt();

@@ -1,6 +1,8 @@
 // The daily war turn without a screen: one day, and a whole career of 16,313 days.
 #include <benchmark/benchmark.h>
 
+#include "app.h"
+
 #include "state/random.h"
 #include "state/script.h"
 #include "support/markers.h"
@@ -23,6 +25,7 @@ void NewWar(unsigned seed)
 // One game day, over whole careers: the world starts afresh when a career is over.
 void BM_DayTrn(benchmark::State& state)
 {
+    NeedApp();   // for the object markers
     NewWar(1);
     auto markers = std::make_unique<MarkerBoard>();
     unsigned seed = 1;
@@ -42,6 +45,7 @@ BENCHMARK(BM_DayTrn);
 // A whole career of war, day after day, from a new world.
 void BM_Career(benchmark::State& state)
 {
+    NeedApp();
     unsigned seed = 1;
     for (auto _ : state) {
         state.PauseTiming();

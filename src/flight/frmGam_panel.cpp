@@ -2,6 +2,7 @@
 // a resume.
 #include <cmath>
 
+#include "backup/save_game.h"
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Colors.h"
@@ -132,7 +133,7 @@ void script::ShwEng()
         w->setVisible(true);
     g.lblSpd.setCaption(txt::Lpd(Fmt1(0)));
     if (WrmSts == True && Dst > 0) g.ShwWrmRdy();
-    // 9. If GamOvrCod = 0: the autosave SavGam, added by the backup issue.
+    if (GamOvrCod == 0) SavGam();
 }
 
 void script::ShwFul()

@@ -99,6 +99,9 @@ QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"
 QString CloseMark();                      // "X"
 
+// ---- the backup ----
+QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
+
 // ---- the flight ----
 QString PropulsionEngaged();      // "Overlightspeed propulsion has been engaged."
 QString ShipStopped();            // "Ship has been stopped."
