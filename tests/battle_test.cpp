@@ -441,6 +441,17 @@ TEST_F(Battle, ADestroyedVesselCountsForTheWarAndTheStars)
     EXPECT_TRUE(sound::MusFil().endsWith("/space.mp3"));
 }
 
+TEST_F(Battle, AShipShotToPiecesEndsTheGame)
+{
+    Str = 1;
+    frmBat& b = OpenBattle(support::TvnPlanet, 500);
+    support::StepEnemyMissile(b);
+    EXPECT_LE(Str, 0);
+    EXPECT_EQ(GamOvrCod, 17);
+    EXPECT_FALSE(Forms::loaded<frmBat>());
+    EXPECT_FALSE(BakExs()) << "a lost game is not saved";
+}
+
 TEST_F(Battle, ATorvanCellBelow0Point0011StaysAsItIs)
 {
     SekX = 5, SekY = 3;

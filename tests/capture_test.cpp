@@ -162,6 +162,7 @@ TEST_F(Capture, SuccessHandsTheObjectToItsPeopleOrTheHumans)
         CapCnt = 10, MrtPts = 0, Scr = 0, Rep = 24.5f;
         const int16_t men = ObjMen, apr = ObjApr, tvn = ObjTvn, res = int16_t(ObjRes[c.object]);
         const bool planet = ObjKnd[c.object] == "Planet";
+        const float moraleTvn = MrlTvn;
         frmEnt& e = Open(c.object);
         Outcome(e, 0.0);
         EXPECT_EQ(e.Label1.Caption(), c.report);
@@ -175,6 +176,7 @@ TEST_F(Capture, SuccessHandsTheObjectToItsPeopleOrTheHumans)
         EXPECT_EQ(MrtPts, planet ? 200 : 100);
         EXPECT_EQ(Scr, planet ? 500 : 200);
         EXPECT_FLOAT_EQ(ObjDef[c.object], 50) << "the capture keeps the defense the battle left";
+        EXPECT_FLOAT_EQ(MrlTvn, float(moraleTvn * (planet ? 0.998 : 0.999))) << "the war rebalances around the object";
         EXPECT_TRUE(LogTxt().contains("\r\nArrived at " + ObjKnd[c.object] + " " + ObjNam[c.object] +
                                       ", attacked, and captured.\r\n"));
         EXPECT_TRUE(sound::MusFil().endsWith("/victory.mp3"));

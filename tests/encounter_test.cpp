@@ -169,6 +169,14 @@ TEST_F(Encounter, AttackingAVesselStopsTheShipAndOpensTheBattle)
     EXPECT_FLOAT_EQ(structure, 0.5f * 110 + 50);
     EXPECT_FLOAT_EQ(rep, 4) << "an attack with a perfect hull adds exactly 1";
     EXPECT_FALSE(flying) << "the ship stops";
+    const frmGam& g = Forms::get<frmGam>();
+    EXPECT_EQ(g.lblEngSts.Caption(), "Propulsion off\r\nReady for use");
+    EXPECT_EQ(g.lblEngSts.ForeColor(), rgb(0xC06000));
+    EXPECT_TRUE(g.cmdEng.Enabled());
+    EXPECT_EQ(g.cmdEng.BackColor(), rgb(0x008000));
+    EXPECT_EQ(g.lblFlyTim.Caption(), "(Calculation not possible)");
+    EXPECT_EQ(g.lblArr.Caption(), "");
+    EXPECT_TRUE(g.cmdSts.Visible() && g.cmdLog.Visible() && g.cmdMnu.Visible());
     EXPECT_EQ(ShpAtt, 1);
     EXPECT_FALSE(AltSnd());
     EXPECT_FALSE(Forms::loaded<frmBat>());

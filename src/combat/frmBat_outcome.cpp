@@ -3,6 +3,7 @@
 #include "combat/frmBat.h"
 
 #include "backup/save_game.h"
+#include "career/game_over.h"
 #include "career/log.h"
 #include "combat/battle_rules.h"
 #include "combat/frmEnt.h"
@@ -85,4 +86,5 @@ void frmBat::EnmBeaten()
 void frmBat::ShpLost()
 {
     Unload();
+    EndGam(17);
 }

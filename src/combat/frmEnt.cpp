@@ -9,6 +9,7 @@
 #include "state/random.h"
 #include "state/rounding.h"
 #include "state/script.h"
+#include "war/conquest.h"
 #include "text/text.h"
 
 using namespace platform;
@@ -70,6 +71,8 @@ void frmEnt::tmrEnt_Timer()
         const QString side = CapSid(i, again);
         CapObj(i, side);
         Label1.setCaption(txt::CaptureSuccess(kind, name, side, again));
+        // the ship is at the object, so its sector is the object's
+        RclBal(kind, SekX, SekY, side, txt::Torvans());
     }
     cmdOK.setVisible(true);
     tmrTim.setEnabled(false);

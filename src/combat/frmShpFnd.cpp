@@ -73,6 +73,10 @@ void frmShpFnd::cmdAtt_Click()
     Hide();
     // the ship stops, ready to fly on to its destination afterwards
     ShwEng();
+    frmGam& g = Forms::get<frmGam>();
+    g.lblFlyTim.setCaption(txt::CalculationNotPossible());
+    g.lblArr.setCaption(QString());
+    g.ShwEngRdy();
     ShpAtt = AddSat(ShpAtt, 1);
     AttRep();
     EnmStr = EnmStrMax = VslStr();
