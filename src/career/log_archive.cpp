@@ -4,13 +4,14 @@
 #include <QSaveFile>
 
 #include "platform/AppFolder.h"
+#include "text/text.h"
 
 namespace script {
 
 QString ArcTxt(const QString& log)
 {
-    return log + QStringLiteral("----------\r\n      V") + QString::number(NEBRAX_VERSION_MAJOR) +
-           '.' + QString::number(NEBRAX_VERSION_MINOR) + QStringLiteral("\r\n");
+    return log + QStringLiteral("----------\r\n      ") +
+           txt::Version(NEBRAX_VERSION_MAJOR, NEBRAX_VERSION_MINOR) + QStringLiteral("\r\n");
 }
 
 QString ArcPth(const QDateTime& ended)

@@ -1,7 +1,7 @@
 // The German game-over texts keep German word order.
 #include "career/end_reason.h"
 #include "state/script.h"
-#include "support/fixture.h"
+#include "support/game_over.h"
 #include "text/text.h"
 
 using namespace script;
@@ -30,4 +30,12 @@ TEST_F(GermanGameOverTest, ClosingEntriesPutTheNameFirst)
                                           "Admiral Jan Berg gibt das Kommando über die SFS Hydra ab."}));
     Rnk = 2;
     EXPECT_EQ(EndLogEnt(1), QStringList{"Commander Jan Berg beendet seinen Dienst bei der Raumflotte."});
+}
+
+class GermanGameOverScreenTest : public GameOverTest {};
+
+TEST_F(GermanGameOverScreenTest, EveryTextFitsItsLabel)
+{
+    NewWorld();
+    expectEveryTextFits();
 }
