@@ -99,6 +99,9 @@ QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"
 QString CloseMark();                      // "X"
 
+// ---- the backup ----
+QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
+
 // ---- the end of a career ----
 QString EndReason(int code);     // why the career ended, codes 1..19; "" for any other code
 // Closing entries of the ship's log; rank, first and family name of the commander, ship's name.
