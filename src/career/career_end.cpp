@@ -1,14 +1,12 @@
 #include "career/career_end.h"
 
+#include "backup/backup_files.h"
 #include "career/career_rating.h"
 #include "career/end_reason.h"
 #include "career/log.h"
 #include "career/log_archive.h"
 #include "career/score_list.h"
-#include "platform/AppFolder.h"
 #include "state/script.h"
-
-#include <QFile>
 
 namespace script {
 
@@ -18,8 +16,7 @@ void FinCar(const QDateTime& ended)
     RatCar();
     WrtArc(ended, LogTxt());
     if (Scr > 0) AppScrLin(ScrLin(ScrFldOf(ended.date())));
-    for (const char* name : {"current.gam", "current.log"})
-        QFile::remove(platform::dataPath(QString::fromLatin1(name)));
+    DelBak();
 }
 
 }  // namespace script

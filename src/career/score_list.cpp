@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QStringList>
-#include <charconv>
 #include <cmath>
 
+#include "backup/float_text.h"
 #include "career/career_rating.h"
 #include "platform/AppFolder.h"
 #include "state/code_page.h"
@@ -64,14 +64,12 @@ QString ScrLin(const ScrFld& f)
 {
     auto quoted = [](const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
     auto n = [](auto v) { return QString::number(v); };
-    char check[32];
-    const auto end = std::to_chars(check, check + sizeof check, ChkVal(f)).ptr;
     const QStringList fields = {
         n(f.ended.year()), n(f.ended.month()), n(f.ended.day()), quoted(f.famNam),
         quoted(f.fstNam), quoted(f.nikNam), n(f.scr), quoted(f.shpNam), n(f.rnk),
         n(f.gamDat), n(f.gamOvrCod), n(f.mrtPts), n(f.rep), n(f.shpDes), n(f.capCnt),
         n(f.fgtEff), n(f.dff), n(f.verMajor), n(f.verMinor), n(f.mark),
-        QString::fromLatin1(check, end - check)};
+        QString::fromLatin1(FltTxt(ChkVal(f), FltDigitsExact))};
     return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 

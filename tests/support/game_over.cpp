@@ -1,11 +1,11 @@
 #include "support/game_over.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 
+#include "backup/backup_files.h"
+#include "backup/save_game.h"
 #include "career/frmGamOvr.h"
-#include "platform/AppFolder.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "text/text.h"
@@ -18,18 +18,13 @@ void GameOverTest::SetUp()
 
 void GameOverTest::writeBackup()
 {
-    QDir().mkpath(appDir() + "/data");
-    for (const char* name : {"current.gam", "current.log"}) {
-        QFile f(platform::dataPath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("backup");
-    }
+    script::SavGam();
+    ASSERT_TRUE(backupExists());
 }
 
 bool GameOverTest::backupExists() const
 {
-    return QFile::exists(platform::dataPath("current.gam")) ||
-           QFile::exists(platform::dataPath("current.log"));
+    return QFile::exists(script::GamPath()) || QFile::exists(script::LogPath());
 }
 
 QByteArray GameOverTest::file(const QString& relativePath) const

@@ -15,7 +15,7 @@ protected:
 
     void SetUp() override;
 
-    // A backup on disk, as the last autosave left it.
+    // The autosave of the running game.
     void writeBackup();
     bool backupExists() const;
 
