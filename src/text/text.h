@@ -102,6 +102,23 @@ QString CloseMark();                      // "X"
 // ---- the backup ----
 QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
 
+// ---- the flight ----
+QString PropulsionEngaged();      // "Overlightspeed propulsion has been engaged."
+QString ShipStopped();            // "Ship has been stopped."
+QString ArrivedAtDestination();   // "We have arrived at our destination. …"
+QString OutOfFuel();              // the message when the tanks run dry
+QString RanOutOfFuel();           // the log entry when the tanks run dry
+
+// ---- war news ----
+QString EnemyObjectDiscovered(const QString& sector);   // sector number, e.g. "74"
+QString AttackNews(const QString& kind, const QString& name);
+QString ConquestNews(const QString& side, const QString& kind, const QString& name);
+
+// ---- Fleet Command's warning ----
+QString WarningTalk();       // the Second Commanding Officer wants to talk
+QString WarningYear();       // after 365 days without a fight
+QString WarningHalfYear();   // after 548 days without a fight
+
 // ---- the end of a career ----
 QString EndReason(int code);     // why the career ended, codes 1..19; "" for any other code
 // Closing entries of the ship's log; rank, first and family name of the commander, ship's name.
