@@ -1,5 +1,6 @@
 #include "career/game_over.h"
 
+#include "career/frmGamOvr.h"
 #include "flight/flying.h"
 #include "flight/frmGam.h"
 #include "platform/Forms.h"
@@ -13,6 +14,8 @@ void EndGam(int16_t code)
     // a flying ship stops as if the propulsion button were pressed
     if (Flying()) platform::Forms::get<frmGam>().cmdEng_Click();
     GamOvrCod = code;
+    // the game-over screen takes the code as it loads and closes the career; nobody waits for it
+    platform::Forms::get<frmGamOvr>().Show();
 }
 
 }  // namespace script
