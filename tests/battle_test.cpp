@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "backup/backup_files.h"
+#include "career/frmGamOvr.h"
 #include "career/log.h"
 #include "combat/battle_rules.h"
 #include "combat/frmBat.h"
@@ -449,6 +450,9 @@ TEST_F(Battle, AShipShotToPiecesEndsTheGame)
     EXPECT_LE(Str, 0);
     EXPECT_EQ(GamOvrCod, 17);
     EXPECT_FALSE(Forms::loaded<frmBat>());
+    ASSERT_TRUE(Forms::loaded<frmGamOvr>());
+    EXPECT_TRUE(Forms::get<frmGamOvr>().Visible()) << "the end screen opens at once";
+    EXPECT_EQ(Forms::get<frmGamOvr>().Label2.Caption(), "In battle against the Torvans, your ship has been destroyed.");
     EXPECT_FALSE(BakExs()) << "a lost game is not saved";
 }
 
