@@ -17,6 +17,16 @@ void Timer::setInterval(int ms)
     restart();
 }
 
+void Timer::retime(int ms)
+{
+    if (!enabled_ || interval_ <= 0 || ms <= 0 || !since_.isValid()) {
+        setInterval(ms);
+        return;
+    }
+    interval_ = ms;
+    timer_.start(int(std::max<qint64>(0, ms - since_.elapsed())));
+}
+
 void Timer::setEnabled(bool on)
 {
     enabled_ = on;
@@ -31,14 +41,17 @@ void Timer::setPrecise(bool on)
 
 void Timer::restart()
 {
-    if (enabled_ && interval_ > 0)
+    if (enabled_ && interval_ > 0) {
         timer_.start(interval_);
-    else
+        since_.start();
+    } else
         timer_.stop();
 }
 
 void Timer::tick()
 {
+    since_.start();
+    if (timer_.interval() != interval_) timer_.start(interval_); // after a retime
     if (busy_ || !onTimer) return;
     busy_ = true;
     QPointer<Timer> alive(this);

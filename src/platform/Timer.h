@@ -5,6 +5,7 @@
 // 0 never fires. The handler is never re-entered: a tick that comes while the handler is
 // still running (say inside a modal screen it opened) is dropped. A timer belongs to its
 // screen (its QObject parent); unloading the screen stops it.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -17,6 +18,10 @@ public:
     explicit Timer(QObject* parent, int intervalMs = 0, bool enabled = false);
 
     void setInterval(int ms);
+    // Changes the interval of a running timer without starting its count afresh: the next
+    // firing comes ms after the last one (or after the start), at once if that has passed.
+    // A timer that is not running just takes the interval.
+    void retime(int ms);
     int Interval() const { return interval_; }
     void setEnabled(bool on);
     bool Enabled() const { return enabled_; }
@@ -32,6 +37,7 @@ private:
     void tick();
 
     QTimer timer_;
+    QElapsedTimer since_; // since the start or the last firing
     int interval_;
     bool enabled_;
     bool busy_ = false;

@@ -13,3 +13,26 @@ void PlcMrk(int i)
 }
 
 }  // namespace script
+
+#include "platform/Colors.h"
+#include "text/text.h"
+
+namespace script {
+
+void ClrMrk(int i)
+{
+    if (ObjShp[i] == nullptr) return;
+    const bool planet = ObjKnd[i] == txt::Planet();
+    uint32_t colour = 0;
+    if (ObjCtl[i] == txt::Humans())
+        colour = planet ? 0x0000FF : 0x0000AA;
+    else if (ObjCtl[i] == txt::Apaars())
+        colour = planet ? 0x00FF00 : 0x00AA00;
+    else if (ObjCtl[i] == txt::Torvans())
+        colour = planet ? 0xFF0000 : 0xAA0000;
+    else
+        return;
+    ObjShp[i]->setFillColor(platform::rgb(colour));
+}
+
+}  // namespace script

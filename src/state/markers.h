@@ -7,3 +7,11 @@ namespace script {
 void PlcMrk(int i);
 
 }  // namespace script
+
+namespace script {
+
+// Fill colour of object i's marker from its side in control (ObjCtl) and kind (ObjKnd):
+// humans 0000FF / 0000AA, Apa'ars 00FF00 / 00AA00, Torvans FF0000 / AA0000 (planet / station).
+void ClrMrk(int i);
+
+}  // namespace script

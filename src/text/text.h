@@ -17,6 +17,87 @@ QString RankName(int index);     // 0..8
 QString ShipName(int index);     // 0..99, the table of new ships' names
 QString SpaceSector();    // "Space sector " (the sector number follows)
 
+// ---- numbers with their units ----
+QString Lpd(const QString& number);       // "313.2 lpd"
+QString Ly(const QString& number);        // "160.0 ly"
+QString Percent(const QString& number);   // "100 %"
+QString Days(const QString& number);      // "12 d"
+QString CoordPair(const QString& x, const QString& y);   // "0.0 \\ 0.0"
+
+// ---- main game screen ----
+QString NavInf(bool on);       // "Navigation info on" / "... off"
+QString ObjInf(bool on);       // "Object info on" / "... off"
+QString FltInf(bool on);       // "Fleet info on" / "... off"
+QString NavInfTip();
+QString ObjInfTip();
+QString FltInfTip();
+QString Version(int major, int minor);   // "V2.0"
+QString State();
+QString Log();
+QString Menu();
+QString StateTip();
+QString LogTip();
+QString MenuTip();
+QString ShipCaption(const QString& shipName);   // "SFS Skyliner"
+// The commander in the status panel: rank, first letter of the first name(s), surname.
+QString Commander(const QString& rank, const QString& firstNames, const QString& surname);
+QString News();
+QString Navigation();
+QString PropulsionControl();
+QString CurrentPosition();
+QString Destination();
+QString Distance();
+QString EstimatedArrival();
+QString Fuel();
+QString MassDrag();
+QString Speed();
+QString Power();
+QString WormholeGenerator();
+QString NoCourseSetBracketed();   // "(No course set)"
+QString CalculationNotPossible(); // "(Calculation not possible)"
+QString Apa(bool on);             // "APA on" / "APA off"
+QString ApaTip();
+QString EngTip();
+QString PowerTip();
+QString WrmTip();
+QString FltMenTip();
+QString FltAprTip();
+QString FltAldTip();
+QString FltTvnTip();
+QString FltAllTip();
+
+// ---- propulsion and generator states ----
+QString PropulsionNotAvailable();
+QString NoCourseSet();            // "No course set"
+QString PropulsionOff();
+QString ReadyForUse();
+QString PropulsionActive();
+QString FuelTanksEmpty();
+QString GeneratorNotAvailable();
+QString GeneratorReadyForUse();
+QString AdjustmentNecessary();
+QString ShipInHyperspace();
+
+// ---- galaxy map ----
+QString KindName(const QString& kind, const QString& name);   // "Planet Earth"
+QString CourseSet();                                          // "Course has been set."
+QString CourseFor(const QString& kind, const QString& name);  // "Course for Planet Earth has been set."
+QString PropertyOf(const QString& side);      // "property of the Humans"
+QString UnderControlOf(const QString& side);  // "under control of the Torvans"
+QString DefenseWord(int band);                // 0 "Extremely weak" .. 6 "Extremely strong"
+QString DefenseLine(const QString& word);     // word + " defense"
+QString ResourcesWord(int level);             // 1 "Very little" .. 5 "Very much"
+QString ResourcesLine(const QString& word);   // word + " resources"
+QString Coordinates(const QString& x, const QString& y);   // "Coordinates 0.0 \ 0.0"
+QString FleetSeen(int allied, int torvans);   // "Allied: 20, Torvans: ca. 10"
+QString FleetNone(int allied);                // "Allied: 20, Torvans: 0"
+QString FleetUnknown(int allied);             // "Allied: 14, Torvans: ?"
+
+// ---- log, message line and news ----
+QString Quoted(const QString& message);   // a message on the map, in the typographic quotes
+QString NewsReceived();                   // "We have received news."
+QString ShipsLog();                       // "SHIP’S LOG"
+QString CloseMark();                      // "X"
 // ---- the station screen ----
 QString RefillTanksEntry();       // "F1 - Refill fuel tanks"
 QString RepairShipEntry();        // "F2 - Repair ship"

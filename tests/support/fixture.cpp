@@ -1,18 +1,33 @@
 #include "support/fixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "platform/Clock.h"
+#include "platform/Forms.h"
 #include "state/random.h"
 #include "state/script.h"
+
+// Every screen unloaded and deleted: a test finds none of another test's screens.
+static void UnloadScreens()
+{
+    platform::Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void GameTest::SetUp()
 {
     ASSERT_TRUE(home_.isValid());
     qputenv("NEBRAX_HOME", home_.path().toUtf8());
+    UnloadScreens();
     script::ClrStt();
     script::Randomize(12345);
 }
 
 void GameTest::TearDown()
 {
+    UnloadScreens();
+    platform::unpinClock();
     script::ClrStt();
     qunsetenv("NEBRAX_HOME");
 }

@@ -1,0 +1,48 @@
+#include "career/log.h"
+
+#include "career/frmLog.h"
+#include "flight/frmGam.h"
+#include "platform/Forms.h"
+#include "state/game_date.h"
+#include "state/script.h"
+#include "text/text.h"
+
+namespace script {
+
+using platform::Forms;
+
+void AddLog(const QString& text)
+{
+    static const QString crlf = QStringLiteral("\r\n");
+    frmLog& log = Forms::get<frmLog>();
+    log.setText(QStringLiteral("     ") + LngDat(GamDat) + crlf + text + crlf + crlf + log.Text());
+}
+
+void ShwMsg(const QString& text)
+{
+    frmGam& gam = Forms::get<frmGam>();
+    gam.tmrMsg.setEnabled(false);
+    gam.lblMsg.setCaption(txt::Quoted(text));
+    gam.lblMsg.setVisible(true);
+    gam.tmrMsg.setEnabled(true);
+}
+
+void ShwNws(const QString& text)
+{
+    ShwMsg(txt::NewsReceived());
+    frmGam& gam = Forms::get<frmGam>();
+    gam.lblNwsDat.setCaption(LngDat(GamDat) + QStringLiteral(" "));
+    gam.lblNws.setCaption(text);
+}
+
+QString LogTxt()
+{
+    return Forms::get<frmLog>().Text();
+}
+
+void SetLogTxt(const QString& text)
+{
+    Forms::get<frmLog>().setText(text);
+}
+
+}  // namespace script

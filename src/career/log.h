@@ -1,0 +1,23 @@
+#pragma once
+// The ship's log, the message line and the news.
+#include <QString>
+
+namespace script {
+
+// Puts a dated entry in front of the log: five spaces, the long date of GamDat, CR LF,
+// the text, CR LF, CR LF. Opens no window.
+void AddLog(const QString& text);
+
+// Shows the text in the typographic quotes of the build on the main screen's message line
+// for 5 seconds; a new message replaces the one on show and gets its own 5 seconds.
+void ShwMsg(const QString& text);
+
+// "We have received news." on the message line; the news and its date in the NEWS panel.
+void ShwNws(const QString& text);
+
+// The whole log text, and replacing it (the backup and the end-of-game archive). The log
+// lives in frmLog and is empty again once frmLog has been unloaded.
+QString LogTxt();
+void SetLogTxt(const QString& text);
+
+}  // namespace script

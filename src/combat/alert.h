@@ -1,0 +1,10 @@
+#pragma once
+// Asked by the main screen's engine rhythm.
+
+namespace script {
+
+// True while the enemy ship alert of frmShpFnd sounds (its timer tmrAlt runs).
+// Until the encounter screen exists there is no alert.
+bool AltSnd();
+
+}  // namespace script
