@@ -2,6 +2,7 @@
 // a resume.
 #include <cmath>
 
+#include "backup/save_game.h"
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Colors.h"
@@ -120,7 +121,7 @@ void script::ShwEng()
         g.lblWrmSts.setCaption(txt::GeneratorReadyForUse());
         g.lblWrmSts.setForeColor(rgb(Brown));
     }
-    // 9. If GamOvrCod = 0: the autosave SavGam, added by the backup issue.
+    if (GamOvrCod == 0) SavGam();
 }
 
 void script::ShwFul()

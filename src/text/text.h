@@ -136,4 +136,7 @@ QString AttackOrLeave(const QString& shipName, const QString& statePhrase, const
                       const QString& name);
 QString ShipState(int band);
 
+// ---- the backup ----
+QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
+
 }  // namespace txt

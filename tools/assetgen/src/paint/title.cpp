@@ -74,6 +74,15 @@ QImage drawTitleWord(int width, int height, double glow)
 
 void makeTitleArt(PictureCatalogue &cat, const QString &resDir)
 {
-    cat.save(drawTitleWord(299, 45, 4), resDir, "res", "title.png",
+    // The panel's three toggles, the clock and the version are written over this lettering,
+    // so it stays in the background: the same letters, faded well down.
+    QImage faded(299, 45, QImage::Format_ARGB32_Premultiplied);
+    faded.fill(Qt::transparent);
+    {
+        QPainter p(&faded);
+        p.setOpacity(0.38);
+        p.drawImage(0, 0, drawTitleWord(299, 45, 4));
+    }
+    cat.save(faded, resDir, "res", "title.png",
              "title artwork “NEBRAX” on a transparent background (shown stretched to 240 × 35)");
 }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the backup reader's fuzz target with clang (ASan, UBSan, libFuzzer) into build-fuzz/
+# and runs it on one core: fuzz/run.sh [seconds, default 180].
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-180}
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DNEBRAX_FUZZ=ON -DNEBRAX_TESTS=OFF -DNEBRAX_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+nice -n 10 cmake --build build-fuzz -j2 --target nebrax_fuzz_backup nebrax_fuzz_backup_seed
+corpus=build-fuzz/corpus
+mkdir -p "$corpus"
+build-fuzz/fuzz/nebrax_fuzz_backup_seed "$corpus"
+# rss and time limits: any input that needs more than 512 MB or a second is a finding
+build-fuzz/fuzz/nebrax_fuzz_backup -max_total_time="$seconds" -rss_limit_mb=512 -timeout=1 \
+  -max_len=16384 -dict=fuzz/backup.dict -print_final_stats=1 "$corpus"

@@ -1,0 +1,23 @@
+#pragma once
+// The contents of the two backup files: the game file's 682 items and the log file's one text.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+
+namespace script {
+
+// The game file for the present state, its checksum taken with a log of logLength characters.
+// False when the state holds a value the file cannot carry (a text with a double quote, a Float
+// that is not a number): such a file could not be read back.
+bool FmtGam(qsizetype logLength, QByteArray& gam);
+
+// Reads a game file into the state; the 46 marker visibility flags go to vis and the stored
+// checksum to chk. False for anything that is not such a file, and for values the game cannot
+// use (a rank or destination out of range, a side that is not one of this build's).
+bool PrsGam(QByteArrayView gam, int16_t (&vis)[46], float& chk);
+
+bool FmtLog(const QString& log, QByteArray& out);
+bool PrsLog(QByteArrayView in, QString& log);
+
+}  // namespace script

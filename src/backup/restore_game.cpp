@@ -1,0 +1,21 @@
+#include "backup/restore_game.h"
+
+#include "state/markers.h"
+#include "state/script.h"
+#include "state/sector.h"
+
+namespace script {
+
+void RstStt()
+{
+    FltMen0 = GrdSum(SekMen);
+    FltApr0 = GrdSum(SekApr);
+    FltTvn0 = GrdSum(SekTvn);
+    for (int i = 0; i < ObjCnt; ++i) {
+        ClrMrk(i);
+        PlcMrk(i);
+    }
+    SetShpSek();
+}
+
+}  // namespace script

@@ -1,0 +1,7 @@
+#include "text/text.h"
+
+namespace txt {
+
+QString InvalidGameBackup() { return QStringLiteral("Spielsicherung fehlerhaft"); }
+
+}  // namespace txt
