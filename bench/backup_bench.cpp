@@ -1,7 +1,8 @@
 // The autosave and the loading of a backup with a log of 1 MB.
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "app.h"
 
 #include "backup/load_game.h"
 #include "backup/resume_game.h"
@@ -55,12 +56,7 @@ void LoadWith1MBLog(benchmark::State& state)
 // main screen rebuilt and shown (offscreen).
 void ResumeWith1MBLog(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "nebrax_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static auto* app = new QApplication(argc, argv);  // lives as long as the program
-    (void)app;
+    NeedApp();
     Career career;
     if (!SavBak(career.log)) state.SkipWithError("the backup was not written");
     for (auto _ : state) {

@@ -212,6 +212,27 @@ TEST_F(PlatformTest, DrawingLayerTilesKeepsWhileHiddenAndLiesUnderTheChildren)
     EXPECT_TRUE(is(grab(map), 40, 40, 0x000000)) << "Cls leaves the back colour";
 }
 
+TEST_F(PlatformTest, ABatchDrawsAsTheSingleCallsDo)
+{
+    MapScreen one, many;
+    auto cell = [](int col, int row) { return rgb(col * 25 << 16 | row * 25 << 8 | 0x80); };
+    {
+        Picture::Batch batch(many.picFlt);
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col) {
+                one.picFlt.fillRect(col, row, col + 1, row + 1, cell(col, row));
+                batch.fillRect(col, row, col + 1, row + 1, cell(col, row));
+            }
+        one.picFlt.drawLine(5, 4.5, 5, 5.5, rgb(0x808080));
+        batch.drawLine(5, 4.5, 5, 5.5, rgb(0x808080));
+        one.picFlt.drawCircle(4.5, 7.5, 0.7071, rgb(0xC0C0C0));
+        batch.drawCircle(4.5, 7.5, 0.7071, rgb(0xC0C0C0));
+        one.picFlt.fillRect(0, 0, 1, 1, QColor(0, 0, 0, 0));   // a fill replaces what lies there
+        batch.fillRect(0, 0, 1, 1, QColor(0, 0, 0, 0));
+    }
+    EXPECT_EQ(one.picFlt.drawing(), many.picFlt.drawing());
+}
+
 class ShapesScreen : public Form {
 public:
     Shape shpDot{this, ShapeKind::Circle};

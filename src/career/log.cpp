@@ -29,6 +29,7 @@ void ShwMsg(const QString& text)
 
 void ShwNws(const QString& text)
 {
+    if (!Forms::loaded<frmGam>()) return;   // a day of war without the main screen
     ShwMsg(txt::NewsReceived());
     frmGam& gam = Forms::get<frmGam>();
     gam.lblNwsDat.setCaption(LngDat(GamDat) + QStringLiteral(" "));

@@ -310,7 +310,7 @@ void frmGam::connectHandlers()
     tmrDrgBlk.onTimer = [this] { tmrDrgBlk_Timer(); };
     tmrFlyTimBlk.onTimer = [this] { tmrFlyTimBlk_Timer(); };
     tmrMsg.onTimer = [this] { tmrMsg_Timer(); };
-    // tmrFly.onTimer: the flight tick,
+    tmrFly.onTimer = [this] { tmrFly_Timer(); };
 
     cmdSts.onClick = [this] { cmdSts_Click(); };
     cmdLog.onClick = [this] { cmdLog_Click(); };
@@ -328,7 +328,11 @@ void frmGam::connectHandlers()
     for (Control* c : std::initializer_list<Control*>{&lblObjSel, &lblPosSel, &picFltMen, &picFltApr,
                                                       &picFltAld, &picFltAll})
         c->onMouseMove = [](int, int, double, double) { script::HidMapSel(); };
-    // cmdEng, cmdAut, Picture1, picEngPow; cmdWrm: the wormhole
+    cmdEng.onClick = [this] { cmdEng_Click(); };
+    cmdAut.onClick = [this] { cmdAut_Click(); };
+    Picture1.onMouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
+    picEngPow.onMouseDown = [this](int b, int s, double x, double y) { picEngPow_MouseDown(b, s, x, y); };
+    // cmdWrm: the wormhole
 }
 
 // ---- load and unload ----
@@ -439,37 +443,4 @@ void frmGam::cmdLog_Click()
 void frmGam::cmdMnu_Click()
 {
     // the main menu is wired by the issue that builds frmMnu
-}
-
-// ---- keyboard ----
-
-void frmGam::Form_KeyDown(int& KeyCode, int Shift)
-{
-    (void)Shift;
-    switch (KeyCode) {
-    // M, S (music and sound), F1 … F8 (flight timer interval)
-    case vk::F9:
-        if (cmdSts.Visible()) cmdSts_Click();
-        break;
-    case vk::F10:
-        if (cmdLog.Visible()) cmdLog_Click();
-        break;
-    case vk::F12:
-        if (cmdMnu.Visible()) cmdMnu_Click();
-        break;
-    // A (APA toggle)
-    case vk::F:
-        cmdFltInf_Click();
-        break;
-    case vk::N:
-        cmdNavInf_Click();
-        break;
-    case vk::O:
-        cmdObjInf_Click();
-        break;
-    // Ctrl (propulsion), 0 … 9 and keypad digits, arrows, Page Up / Down (engine power)
-    default:
-        break;
-    }
-    ShwPow(); // after any key the power display is updated
 }

@@ -12,6 +12,9 @@
 //   destination object   = lblObjSet.Caption() (empty for a point in space or no course)
 //   propulsion available = cmdEng.Enabled()
 //
+// The flight (the propulsion switch, the engine power, the flight tick) is frmGam_flight.cpp,
+// the keyboard frmGam_keys.cpp.
+//
 // Files: frmGam.cpp lays the screen out and runs its timers and buttons; frmGam_map.cpp is
 // the map (hover, course setting, the info toggles, HidMapSel); frmGam_panel.cpp holds the
 // panel procedures (FilPnl, ShwEng, ShwFul, CalSpd, CalDrg and the smaller display updates).
@@ -164,6 +167,13 @@ public:
     // The fuel warning ended: "Fuel " and its rule brown and shown, the gauge shown, the
     // blinking stopped (refuelling, empty tanks, a new ship).
     void EndFulWrn();
+    // The propulsion ready: button dark green and enabled, "State", "Log" and "Menu" shown,
+    // "Propulsion off" / "Ready for use" in brown.
+    void ShwEngRdy();
+    // The wormhole generator ready: button dark green and enabled, "Generator ready for use".
+    void ShwWrmRdy();
+    // Two lines of a status label.
+    static QString TwoLines(const QString& first, const QString& second);
 
     // ---- events ----
     void Form_Load() override;
@@ -194,6 +204,14 @@ public:
     void cmdObjInf_Click();
     void cmdFltInf_Click();
 
+    // flight (frmGam_flight.cpp)
+    bool ApaOn() const;   // the automatic power adjustment: cmdAut is green
+    void tmrFly_Timer();  // the flight tick: one game day
+    void cmdEng_Click();  // the propulsion on or off (also Ctrl)
+    void cmdAut_Click();  // APA on or off (also A)
+    void Picture1_MouseDown(int Button, int Shift, double X, double Y);
+    void picEngPow_MouseDown(int Button, int Shift, double X, double Y);
+
 private:
     void layOutTopBox();
     void layOutNews();
@@ -207,6 +225,15 @@ private:
     // map helpers
     void ShwObjSel(int i, QString& defenseWord);
     void ShwPosSel(int row, int col);
+    // flight helpers
+    void SetPowAt(double percent);
+    void ShwArrWrn(bool on);
+    void FulEmpty();
+    void Fly(float dX, float dY);
+    void Arrive();
+    // keyboard helpers
+    void SwcMus();
+    void KeyPow(float power, bool ping);
 
     QPixmap powerBar_; // the whole colour bar, cut to the power by ShwPow
 };

@@ -259,19 +259,8 @@ void frmGam::picGalMap_MouseDown(int Button, int Shift, double X, double Y)
     ShwMsg(ObjHov == NoObj ? txt::CourseSet() : txt::CourseFor(ObjKnd[ObjHov], ObjNam[ObjHov]));
     ObjCur = ObjHov;
     if (cmdEng.Enabled()) return; // ready or flying: the new course counts from the next tick
-    if (Ful > 0) {
-        cmdEng.setEnabled(true);
-        cmdEng.setBackColor(rgb(DarkGreen));
-        for (Label* b : {&cmdSts, &cmdLog, &cmdMnu}) b->setVisible(true);
-        lblEngSts.setForeColor(rgb(Brown));
-        lblEngSts.setCaption(txt::PropulsionOff() + QStringLiteral("\r\n") + txt::ReadyForUse());
-    }
-    if (WrmSts == True) {
-        cmdWrm.setBackColor(rgb(DarkGreen));
-        cmdWrm.setEnabled(true);
-        lblWrmSts.setForeColor(rgb(Brown));
-        lblWrmSts.setCaption(txt::GeneratorReadyForUse());
-    }
+    if (Ful > 0) ShwEngRdy();
+    if (WrmSts == True) ShwWrmRdy();
 }
 
 // ---- info toggles ----

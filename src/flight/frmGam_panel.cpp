@@ -23,11 +23,6 @@ namespace {
 constexpr uint32_t Green = 0x00FF00, MidGreen = 0x00C000, DarkGreen = 0x008000, Orange = 0xFF8000;
 constexpr uint32_t Brown = 0xC06000, Red = 0xFF0000, DarkRed = 0x800000;
 
-QString twoLines(const QString& first, const QString& second)
-{
-    return first + QStringLiteral("\r\n") + second;
-}
-
 } // namespace
 
 void frmGam::FilPnl()
@@ -42,7 +37,7 @@ void frmGam::FilPnl()
     lblObjSet.setCaption(QString());
     lblSpd.setCaption(txt::Lpd(Fmt1(0)));
     // a new career and a resume show the two lines in this order (ShwEng in the other)
-    lblEngSts.setCaption(twoLines(txt::NoCourseSet(), txt::PropulsionNotAvailable()));
+    lblEngSts.setCaption(TwoLines(txt::NoCourseSet(), txt::PropulsionNotAvailable()));
     lblEngSts.setForeColor(rgb(Red));
     cmdEng.setEnabled(false);
     cmdEng.setBackColor(rgb(DarkRed));
@@ -89,6 +84,28 @@ void frmGam::EndFulWrn()
     for (QWidget* w : std::initializer_list<QWidget*>{&Label7, &PicFul, &Line12, &Line13}) w->setVisible(true);
 }
 
+QString frmGam::TwoLines(const QString& first, const QString& second)
+{
+    return first + QStringLiteral("\r\n") + second;
+}
+
+void frmGam::ShwEngRdy()
+{
+    cmdEng.setEnabled(true);
+    cmdEng.setBackColor(rgb(DarkGreen));
+    for (Label* b : {&cmdSts, &cmdLog, &cmdMnu}) b->setVisible(true);
+    lblEngSts.setForeColor(rgb(Brown));
+    lblEngSts.setCaption(TwoLines(txt::PropulsionOff(), txt::ReadyForUse()));
+}
+
+void frmGam::ShwWrmRdy()
+{
+    cmdWrm.setBackColor(rgb(DarkGreen));
+    cmdWrm.setEnabled(true);
+    lblWrmSts.setForeColor(rgb(Brown));
+    lblWrmSts.setCaption(txt::GeneratorReadyForUse());
+}
+
 // ---- the procedures of script ----
 
 void script::ShwEng()
@@ -97,7 +114,7 @@ void script::ShwEng()
     PlySnd(QStringLiteral("engine"));
     PlyMus(QStringLiteral("space"));
     g.cmdEng.setBackColor(rgb(DarkRed));
-    g.lblEngSts.setCaption(twoLines(txt::PropulsionNotAvailable(), txt::NoCourseSet()));
+    g.lblEngSts.setCaption(frmGam::TwoLines(txt::PropulsionNotAvailable(), txt::NoCourseSet()));
     g.lblEngSts.setForeColor(rgb(Red));
     g.tmrFly.setEnabled(false);
     g.picEngPow.setVisible(false);
@@ -115,12 +132,7 @@ void script::ShwEng()
     for (QWidget* w : std::initializer_list<QWidget*>{&g.Line10, &g.Line11, &g.lblFlyTim, &g.Label5})
         w->setVisible(true);
     g.lblSpd.setCaption(txt::Lpd(Fmt1(0)));
-    if (WrmSts == True && Dst > 0) {
-        g.cmdWrm.setEnabled(true);
-        g.cmdWrm.setBackColor(rgb(DarkGreen));
-        g.lblWrmSts.setCaption(txt::GeneratorReadyForUse());
-        g.lblWrmSts.setForeColor(rgb(Brown));
-    }
+    if (WrmSts == True && Dst > 0) g.ShwWrmRdy();
     if (GamOvrCod == 0) SavGam();
 }
 
@@ -154,10 +166,11 @@ void script::CalSpd()
 
 void script::CalDrg()
 {
-    frmGam& g = Forms::get<frmGam>();
     const double r = Rnd();
     const double d = std::sqrt(std::pow(double(CrdPosX) - 33000, 2) + std::pow(double(CrdPosY), 2));
     Drg = float((0.9 + r / 2.5) * 0.7654321 * std::pow(0.5, d / 12345.6789));
+    if (!Forms::loaded<frmGam>()) return;   // a day of war without the main screen
+    frmGam& g = Forms::get<frmGam>();
     g.lblDrg.setCaption(txt::Percent(Fmt1(double(Drg) * 100)));
     const bool warn = Drg >= 0.5f;
     g.lblDrg.setForeColor(rgb(warn ? Red : Orange));

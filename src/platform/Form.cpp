@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -267,10 +268,15 @@ void Form::setDialogFrame(bool on)
     update();
 }
 
-void Form::paintEvent(QPaintEvent*)
+void Form::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), back_);
+    // part by part: filling into a clip of many rectangles is very much slower
+    for (const QRect& part : e->region()) {
+        p.setClipRect(part);
+        p.fillRect(part, back_);
+    }
+    p.setClipping(false);
     if (!dialogFrame_) return;
     const int w = width(), h = height();
     p.fillRect(0, 0, w, 1, QColor(0xD4, 0xD0, 0xC8));

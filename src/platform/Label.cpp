@@ -66,6 +66,7 @@ void Label::setCaption(const QString& caption)
 
 void Label::setForeColor(QColor color)
 {
+    if (color == fore_) return;
     fore_ = color;
     update();
 }
@@ -108,6 +109,17 @@ void Label::changeEvent(QEvent* e)
 }
 
 QStringList Label::layout(double widthPixels) const
+{
+    // a label is drawn far more often than it changes: the last layout is kept
+    if (caption_ == laidCaption_ && widthPixels == laidWidth_ && font() == laidFont_) return laid_;
+    laid_ = layoutAfresh(widthPixels);
+    laidCaption_ = caption_;
+    laidWidth_ = widthPixels;
+    laidFont_ = font();
+    return laid_;
+}
+
+QStringList Label::layoutAfresh(double widthPixels) const
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     const QStringList paragraphs = caption_.split(breaks);

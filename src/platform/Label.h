@@ -57,6 +57,7 @@ protected:
 
 private:
     QStringList layout(double widthPixels) const;
+    QStringList layoutAfresh(double widthPixels) const;
 
     QString caption_;
     QColor fore_ = Qt::white;
@@ -65,6 +66,11 @@ private:
     Align align_ = Align::Left;
     bool autoSize_ = false;
     bool wordWrap_ = false;
+    // the last layout, for its caption, width and font
+    mutable QStringList laid_;
+    mutable QString laidCaption_;
+    mutable double laidWidth_ = -2;
+    mutable QFont laidFont_;
 };
 
 } // namespace platform

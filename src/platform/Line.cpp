@@ -21,6 +21,7 @@ void Line::setPoints(double x1, double y1, double x2, double y2)
 
 void Line::setBorderColor(QColor color)
 {
+    if (color == color_) return;
     color_ = color;
     update();
 }

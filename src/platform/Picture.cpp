@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -118,20 +119,27 @@ void Picture::sync()
     rescaled();
 }
 
-void Picture::paintEvent(QPaintEvent*)
+void Picture::paintEvent(QPaintEvent* e)
 {
     sync();
     QPainter p(this);
     const QRect in = inner();
-    p.fillRect(rect(), back_);
-    if (!image_.isNull() && !in.isEmpty()) {
-        if (stretched_.size() != in.size())
-            stretched_ = image_.size() == in.size()
-                ? image_
-                : image_.scaled(in.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap(in.topLeft(), stretched_);
+    if (!image_.isNull() && !in.isEmpty() && stretched_.size() != in.size())
+        stretched_ = image_.size() == in.size()
+            ? image_
+            : image_.scaled(in.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Part by part, each clipped to itself: a moving line over a large picture leaves a few
+    // strips to repaint, and drawing into a clip of many rectangles is very much slower.
+    for (const QRect& part : e->region()) {
+        p.setClipRect(part);
+        p.fillRect(part, back_);
+        const QRect inside = part & in;
+        if (inside.isEmpty()) continue;
+        const QRect source = inside.translated(-in.topLeft());
+        if (!stretched_.isNull()) p.drawPixmap(inside, stretched_, source);
+        if (drawn_ && !layer_.isNull()) p.drawImage(inside, layer_, source);
     }
-    if (!layer_.isNull()) p.drawImage(in.topLeft(), layer_);
+    p.setClipping(false);
     if (border_) {
         // sunken: shadow on the top and left, light on the bottom and right
         const int w = width(), h = height();
@@ -157,48 +165,73 @@ void Picture::Cls()
     sync();
     if (layer_.isNull()) return;
     layer_.fill(Qt::transparent);
+    drawn_ = false;
     update();
+}
+
+Picture::Batch::Batch(Picture& picture) : picture_(picture)
+{
+    picture_.sync();
+    if (picture_.layer_.isNull()) return;
+    painter_.begin(&picture_.layer_);
+    picture_.drawn_ = true;
+}
+
+Picture::Batch::~Batch()
+{
+    if (!painter_.isActive()) return;
+    painter_.end();
+    picture_.update();
+}
+
+void Picture::Batch::fillRect(double x1, double y1, double x2, double y2, QColor color)
+{
+    if (!painter_.isActive()) return;
+    const QPointF a = picture_.layerPoint(std::min(x1, x2), std::min(y1, y2));
+    const QPointF b = picture_.layerPoint(std::max(x1, x2), std::max(y1, y2));
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(snapToPixels(a.x(), a.y(), b.x(), b.y()), color);
+}
+
+void Picture::Batch::drawLine(double x1, double y1, double x2, double y2, QColor color, int width)
+{
+    if (!painter_.isActive()) return;
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+    painter_.drawLine(picture_.layerPoint(x1, y1), picture_.layerPoint(x2, y2));
+}
+
+void Picture::Batch::drawCircle(double cx, double cy, double radius, QColor color, int width)
+{
+    if (!painter_.isActive()) return;
+    const QPointF c = picture_.layerPoint(cx, cy);
+    const double r = radius * picture_.pixelsPerUnit().x();
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setPen(QPen(color, width));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawEllipse(c, r, r);
 }
 
 void Picture::fillRect(double x1, double y1, double x2, double y2, QColor color)
 {
-    sync();
-    if (layer_.isNull()) return;
-    const QPointF a = layerPoint(std::min(x1, x2), std::min(y1, y2));
-    const QPointF b = layerPoint(std::max(x1, x2), std::max(y1, y2));
-    QPainter p(&layer_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(snapToPixels(a.x(), a.y(), b.x(), b.y()), color);
-    update();
+    Batch(*this).fillRect(x1, y1, x2, y2, color);
 }
 
 void Picture::drawLine(double x1, double y1, double x2, double y2, QColor color, int width)
 {
-    sync();
-    if (layer_.isNull()) return;
-    QPainter p(&layer_);
-    p.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(layerPoint(x1, y1), layerPoint(x2, y2));
-    update();
+    Batch(*this).drawLine(x1, y1, x2, y2, color, width);
 }
 
 void Picture::drawCircle(double cx, double cy, double radius, QColor color, int width)
 {
-    sync();
-    if (layer_.isNull()) return;
-    const QPointF c = layerPoint(cx, cy);
-    const double r = radius * pixelsPerUnit().x();
-    QPainter p(&layer_);
-    p.setPen(QPen(color, width));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, r, r);
-    update();
+    Batch(*this).drawCircle(cx, cy, radius, color, width);
 }
 
 void Picture::drawText(double x, double y, const QString& text, QColor color, const QFont& font)
 {
     sync();
     if (layer_.isNull()) return;
+    drawn_ = true;
     const QPointF at = layerPoint(x, y);
     QPainter p(&layer_);
     p.setPen(color);

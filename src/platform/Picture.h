@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -53,6 +54,23 @@ public:
     void drawText(double x, double y, const QString& text, QColor color, const QFont& font);
     const QImage& drawing() const { return layer_; }
 
+    // Many drawings at once: they land on the drawing layer exactly as the single calls put
+    // them there, but with one painter, and the box is repainted once, when the batch ends.
+    class Batch {
+    public:
+        explicit Batch(Picture& picture);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        void fillRect(double x1, double y1, double x2, double y2, QColor color);
+        void drawLine(double x1, double y1, double x2, double y2, QColor color, int width = 1);
+        void drawCircle(double cx, double cy, double radius, QColor color, int width = 1);
+
+    private:
+        Picture& picture_;
+        QPainter painter_;
+    };
+
     void place() override;
 
 protected:
@@ -76,6 +94,7 @@ private:
     QPixmap stretched_;
     double scaleWidth_ = 0, scaleHeight_ = 0; // 0: pixels
     QImage layer_;
+    bool drawn_ = false;   // anything on the drawing layer since it was last cleared
     QSize synced_{-1, -1};
 };
 

@@ -18,6 +18,7 @@ void Shape::setKind(ShapeKind kind)
 
 void Shape::setFillColor(QColor color)
 {
+    if (color == fill_ && !fillTransparent_) return;
     fill_ = color;
     fillTransparent_ = false;
     update();

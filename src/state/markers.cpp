@@ -1,8 +1,10 @@
 #include "state/markers.h"
 
+#include "platform/Colors.h"
 #include "platform/Shape.h"
 #include "state/galaxy_map.h"
 #include "state/script.h"
+#include "text/text.h"
 
 namespace script {
 
@@ -11,13 +13,6 @@ void PlcMrk(int i)
     if (ObjShp[i] == nullptr) return;
     ObjShp[i]->setBounds(MarkerLeft(ObjY[i]), MarkerTop(ObjX[i]), MarkerSize, MarkerSize);
 }
-
-}  // namespace script
-
-#include "platform/Colors.h"
-#include "text/text.h"
-
-namespace script {
 
 void ClrMrk(int i)
 {
@@ -33,6 +28,13 @@ void ClrMrk(int i)
     else
         return;
     ObjShp[i]->setFillColor(platform::rgb(colour));
+}
+
+bool MrkVis(int i) { return ObjShp[i] != nullptr && ObjShp[i]->Visible(); }
+
+void ShwMrk(int i)
+{
+    if (ObjShp[i] != nullptr) ObjShp[i]->setVisible(true);
 }
 
 }  // namespace script

@@ -7,8 +7,10 @@
 #include "state/rounding.h"
 #include "state/script.h"
 #include "state/sector.h"
+#include "state/supply.h"
 #include "state/world_catalogue.h"
 #include "text/text.h"
+#include "war/fleet_grid.h"
 
 namespace script {
 
@@ -127,40 +129,15 @@ static void SpreadWeights()
     }
 }
 
-static bool SideNear(double cx, double cy, bool allies)
-{
-    for (int i = 0; i < ObjCnt; ++i) {
-        const bool ally = ObjCtl[i] == txt::Humans() || ObjCtl[i] == txt::Apaars();
-        const bool torvan = ObjCtl[i] == txt::Torvans();
-        if (allies ? !ally : !torvan) continue;
-        const float dist = float(std::hypot(double(ObjX[i]) - cx, double(ObjY[i]) - cy));
-        if (dist < 18000.0f) return true;
-    }
-    return false;
-}
-
 // A cell keeps a side's weight only with one of that side's objects within 18000 ly of its centre.
 static void ClearFarCells()
 {
+    const SupMap& sup = CurSup();
     for (int row = 0; row < 10; ++row) {
         for (int col = 0; col < 10; ++col) {
-            const double cx = (7.2 - row) * 10000.0;
-            const double cy = (4.5 - col) * 10000.0;
-            if (SekMen[col][row] > 0 && !SideNear(cx, cy, true)) SekMen[col][row] = 0;
-            if (SekApr[col][row] > 0 && !SideNear(cx, cy, true)) SekApr[col][row] = 0;
-            if (SekTvn[col][row] > 0 && !SideNear(cx, cy, false)) SekTvn[col][row] = 0;
+            if (!sup.ald[col][row]) SekMen[col][row] = SekApr[col][row] = 0;
+            if (!sup.tvn[col][row]) SekTvn[col][row] = 0;
         }
-    }
-}
-
-static void ClearCorners()
-{
-    static const int corners[12][2] = {{0, 0}, {1, 0}, {8, 0}, {9, 0}, {0, 1}, {9, 1},
-                                       {0, 8}, {9, 8}, {0, 9}, {1, 9}, {8, 9}, {9, 9}};
-    for (const auto& c : corners) {
-        SekMen[c[0]][c[1]] = 0;
-        SekApr[c[0]][c[1]] = 0;
-        SekTvn[c[0]][c[1]] = 0;
     }
 }
 
@@ -187,10 +164,11 @@ void IniWld()
     }
     SpreadWeights();
     ClearFarCells();
-    ClearCorners();
+    ClrCrn();
     FltMen0 = GrdSum(SekMen);
     FltApr0 = GrdSum(SekApr);
     FltTvn0 = GrdSum(SekTvn);
+    DrwFlt();
 }
 
 static bool AllowedSector(int first, int second)

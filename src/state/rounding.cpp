@@ -12,7 +12,8 @@ double Round(double v)
 
 double Round(double v, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
+    static const double powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double scale = decimals >= 0 && decimals < 7 ? powers[decimals] : std::pow(10.0, decimals);
     return std::nearbyint(v * scale) / scale;
 }
 

@@ -34,6 +34,17 @@ QString SekCap(int16_t first, int16_t second)
     return txt::SpaceSector() + SekTxt(first, second);
 }
 
+void ClrCrn()
+{
+    static const int corners[12][2] = {{0, 0}, {1, 0}, {8, 0}, {9, 0}, {0, 1}, {9, 1},
+                                       {0, 8}, {9, 8}, {0, 9}, {1, 9}, {8, 9}, {9, 9}};
+    for (const auto& c : corners) {
+        SekMen[c[0]][c[1]] = 0;
+        SekApr[c[0]][c[1]] = 0;
+        SekTvn[c[0]][c[1]] = 0;
+    }
+}
+
 void SetShpSek()
 {
     SekOfPos(CrdPosX, CrdPosY, SekX, SekY);

@@ -17,6 +17,10 @@ QString SekTxt(int16_t first, int16_t second);
 // The main screen's sector caption ("Space sector 74"), empty outside the grid.
 QString SekCap(int16_t first, int16_t second);
 
+// Sets the twelve dead corner cells (sectors 00, 01, 08, 09, 10, 19, 80, 89, 90, 91, 98, 99)
+// of the three fleet grids to 0.
+void ClrCrn();
+
 // The ship's sector digits SekX, SekY from its position CrdPosX, CrdPosY.
 void SetShpSek();
 

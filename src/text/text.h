@@ -139,4 +139,21 @@ QString ShipState(int band);
 // ---- the backup ----
 QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
 
+// ---- the flight ----
+QString PropulsionEngaged();      // "Overlightspeed propulsion has been engaged."
+QString ShipStopped();            // "Ship has been stopped."
+QString ArrivedAtDestination();   // "We have arrived at our destination. …"
+QString OutOfFuel();              // the message when the tanks run dry
+QString RanOutOfFuel();           // the log entry when the tanks run dry
+
+// ---- war news ----
+QString EnemyObjectDiscovered(const QString& sector);   // sector number, e.g. "74"
+QString AttackNews(const QString& kind, const QString& name);
+QString ConquestNews(const QString& side, const QString& kind, const QString& name);
+
+// ---- Fleet Command's warning ----
+QString WarningTalk();       // the Second Commanding Officer wants to talk
+QString WarningYear();       // after 365 days without a fight
+QString WarningHalfYear();   // after 548 days without a fight
+
 }  // namespace txt

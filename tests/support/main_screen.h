@@ -21,6 +21,7 @@ namespace support {
 // new world made, the drag computed, the panel filled, the screen shown.
 inline frmGam& StartCareer(float dff = 1.0f, unsigned seed = 1)
 {
+    platform::Forms::unload<frmGam>();
     script::ClrStt();
     script::Randomize(seed);
     script::Dff = dff;

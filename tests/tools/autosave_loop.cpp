@@ -26,6 +26,8 @@ int main(int argc, char** argv)
         return SavBak(log) ? 0 : 1;
     }
     if (!LodBak(log)) return 2;
+    std::puts("saving");  // the parent times its kill from here, not from the process start
+    std::fflush(stdout);
     for (;;) {
         GamDat += 1;
         SekMen[GamDat % 10][4] += 0.001f;

@@ -1,0 +1,14 @@
+#pragma once
+// One QApplication, on the offscreen platform, for the benchmarks that need widgets; made by
+// the first of them and kept as long as the program runs.
+#include <QApplication>
+
+inline void NeedApp()
+{
+    if (QCoreApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "nebrax_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+}

@@ -1,0 +1,37 @@
+#include "career/review_window.h"
+
+#include "platform/Fonts.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Shape.h"
+#include "shell/sound.h"
+
+namespace script {
+
+void RvwTxt(platform::Label& label, platform::Shape& frame, QRect at, QRect around, QColor colour,
+            platform::Align align)
+{
+    label.setBounds(at.x(), at.y(), at.width(), at.height());
+    label.setFont(platform::gameFont(platform::FontL));
+    label.setForeColor(colour);
+    label.setAlignment(align);
+    label.setWordWrap(true);
+    frame.setBounds(around.x(), around.y(), around.width(), around.height());
+    frame.setBorderColor(colour);
+}
+
+void RvwBtn(platform::Image& button, int left, int top)
+{
+    button.setStretch(true);
+    button.setPicture(QStringLiteral(":/ok.png"));
+    button.setBounds(left, top, 32, 16);
+    button.setHand(true);
+}
+
+void RvwCls(platform::Form& window)
+{
+    PlySnd(QStringLiteral("click"));
+    window.Unload();
+}
+
+}  // namespace script

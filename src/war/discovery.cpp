@@ -1,0 +1,26 @@
+#include "career/log.h"
+#include "state/markers.h"
+#include "state/random.h"
+#include "state/script.h"
+#include "state/sector.h"
+#include "text/text.h"
+#include "war/conquest.h"
+#include "war/sector_strength.h"
+
+namespace script {
+
+// The more allied ships in its sector, the sooner a hidden object is found.
+void DscObj()
+{
+    for (int i = 0; i < ObjCnt; ++i) {
+        if (MrkVis(i)) continue;
+        int col, row;
+        ObjSek(i, col, row);
+        if (Rnd() < AldStr(col, row) / 10000.0) {
+            ShwMrk(i);
+            ShwNws(txt::EnemyObjectDiscovered(SekTxt(int16_t(row), int16_t(col))));
+        }
+    }
+}
+
+}  // namespace script

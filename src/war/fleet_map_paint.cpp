@@ -1,0 +1,58 @@
+#include <cmath>
+
+#include "platform/Colors.h"
+#include "platform/Picture.h"
+#include "state/rounding.h"
+#include "state/script.h"
+#include "war/fleet_maps.h"
+#include "war/sector_strength.h"
+
+namespace script {
+
+int FltInt(double strength)
+{
+    if (!(strength > 0)) return 0;
+    return int(Round(255.0 * strength / (strength + 5.0)));
+}
+
+bool TvnSeen(int col, int row) { return Round(AldStr(col, row)) >= 15; }
+
+using Batch = platform::Picture::Batch;
+
+static void Cross(Batch& map, double half)
+{
+    const QColor grey = platform::rgb(0x808080);
+    map.drawLine(5, 5 - half, 5, 5 + half, grey);
+    map.drawLine(5 - half, 5, 5 + half, 5, grey);
+}
+
+// Each map is painted in one go: every cell, the cross on the galaxy's centre, then the
+// circle round the ship's sector.
+void PntFltMap(const FltMaps& maps)
+{
+    QColor men[10][10], apr[10][10], ald[10][10], tvn[10][10], all[10][10];
+    for (int row = 0; row < 10; ++row) {
+        for (int col = 0; col < 10; ++col) {
+            const int m = FltInt(MenStr(col, row));
+            const int a = FltInt(AprStr(col, row));
+            const int t = TvnSeen(col, row) ? FltInt(TvnStr(col, row)) : 0;
+            men[col][row] = QColor(0, 0, m);
+            apr[col][row] = QColor(0, a, 0);
+            ald[col][row] = QColor(0, a, m);
+            tvn[col][row] = QColor(t, 0, 0);
+            all[col][row] = QColor(t, a, m);
+        }
+    }
+    const struct { platform::Picture* map; const QColor (*cells)[10]; double cross; } paint[] = {
+        {maps.all, all, 0.25}, {maps.men, men, 0.5}, {maps.apr, apr, 0.5}, {maps.ald, ald, 0.5},
+        {maps.tvn, tvn, 0.5}};
+    for (const auto& p : paint) {
+        Batch map(*p.map);
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col) map.fillRect(col, row, col + 1, row + 1, p.cells[col][row]);
+        Cross(map, p.cross);
+        map.drawCircle(SekY + 0.5, SekX + 0.5, std::sqrt(0.5), platform::rgb(0xC0C0C0));
+    }
+}
+
+}  // namespace script
