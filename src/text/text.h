@@ -98,6 +98,7 @@ QString Quoted(const QString& message);   // a message on the map, in the typogr
 QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"
 QString CloseMark();                      // "X"
+
 // ---- the station screen ----
 QString RefillTanksEntry();       // "F1 - Refill fuel tanks"
 QString RepairShipEntry();        // "F2 - Repair ship"
