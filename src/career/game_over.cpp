@@ -1,5 +1,6 @@
 #include "career/game_over.h"
 
+#include "career/frmGamOvr.h"
 #include "flight/flying.h"
 #include "flight/frmGam.h"
 #include "platform/Forms.h"
@@ -15,6 +16,8 @@ void EndGam(int16_t code)
     if (Flying()) platform::Forms::get<frmGam>().cmdEng_Click();
     platform::Forms::unload<frmFrdOpt>();   // a stay at a station ends with the career
     GamOvrCod = code;
+    // the game-over screen takes the code as it loads and closes the career; nobody waits for it
+    platform::Forms::get<frmGamOvr>().Show();
 }
 
 }  // namespace script

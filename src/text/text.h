@@ -157,4 +157,21 @@ QString WarningTalk();       // the Second Commanding Officer wants to talk
 QString WarningYear();       // after 365 days without a fight
 QString WarningHalfYear();   // after 548 days without a fight
 
+// ---- the end of a career ----
+QString EndReason(int code);     // why the career ended, codes 1..19; "" for any other code
+// Closing entries of the ship's log; rank, first and family name of the commander, ship's name.
+QString LogQuitService(const QString& rank, const QString& first, const QString& family);
+QString LogThrownOut(const QString& rank, const QString& first, const QString& family);
+QString LogLostCommand(const QString& rank, const QString& first, const QString& family,
+                       const QString& ship);
+QString LogPromotedAdmiral(const QString& first, const QString& family);
+QString LogHandOver(const QString& rank, const QString& first, const QString& family,
+                    const QString& ship);
+QString RatingWord(int band);    // 0 "a coward" .. 9 "a hero", bands of 5 of the courage rating
+QString DifficultyLevel(int level);   // 0 "very low" .. 4 "very high"
+// "Until the age of …": age, rank name and the rating word of the band.
+QString CareerSummary(int age, const QString& rank, int band);
+// "Considering the … difficulty level, this game is rated with a score of" (the score follows).
+QString ScoreSentence(int level);
+
 }  // namespace txt

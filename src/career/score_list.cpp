@@ -1,0 +1,84 @@
+#include "career/score_list.h"
+
+#include <QFile>
+#include <QStringList>
+#include <cmath>
+
+#include "backup/float_text.h"
+#include "career/career_rating.h"
+#include "platform/AppFolder.h"
+#include "state/code_page.h"
+#include "state/rounding.h"
+#include "state/script.h"
+
+namespace script {
+
+// A text of the list stays inside its quotes and on its line whatever it holds.
+static QString quotable(QString text)
+{
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+ScrFld ScrFldOf(const QDate& ended)
+{
+    ScrFld f;
+    f.ended = ended;
+    f.famNam = quotable(PlyFamNam);
+    f.fstNam = quotable(PlyFstNam);
+    f.nikNam = quotable(PlyNikNam);
+    f.scr = Scr;
+    f.shpNam = quotable(ShpNam);
+    f.rnk = Rnk;
+    f.gamDat = GamDat;
+    f.gamOvrCod = GamOvrCod;
+    f.mrtPts = MrtPts;
+    f.rep = int(Round(Rep));
+    f.shpDes = ShpDes;
+    f.capCnt = CapCnt;
+    f.fgtEff = FgtEff();
+    f.dff = int(Round(Dff * 100.0));
+    f.verMajor = NEBRAX_VERSION_MAJOR;
+    f.verMinor = NEBRAX_VERSION_MINOR;
+    return f;
+}
+
+static double lenAndCode(const QString& text)
+{
+    return double(text.size()) + (text.isEmpty() ? 0 : Asc(text.at(0)));
+}
+
+float ChkVal(const ScrFld& f)
+{
+    const double sum = double(f.ended.year()) + f.ended.month() + f.ended.day() + f.scr +
+                       f.rnk + f.gamDat + f.gamOvrCod + f.mrtPts + f.rep + f.shpDes +
+                       f.capCnt + f.fgtEff + f.dff + f.verMajor + f.verMinor + f.mark +
+                       lenAndCode(f.famNam) + lenAndCode(f.fstNam) + f.nikNam.size() +
+                       lenAndCode(f.shpNam);
+    return float(std::sqrt(sum));
+}
+
+QString ScrLin(const ScrFld& f)
+{
+    auto quoted = [](const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); };
+    auto n = [](auto v) { return QString::number(v); };
+    const QStringList fields = {
+        n(f.ended.year()), n(f.ended.month()), n(f.ended.day()), quoted(f.famNam),
+        quoted(f.fstNam), quoted(f.nikNam), n(f.scr), quoted(f.shpNam), n(f.rnk),
+        n(f.gamDat), n(f.gamOvrCod), n(f.mrtPts), n(f.rep), n(f.shpDes), n(f.capCnt),
+        n(f.fgtEff), n(f.dff), n(f.verMajor), n(f.verMinor), n(f.mark),
+        QString::fromLatin1(FltTxt(ChkVal(f), FltDigitsExact))};
+    return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+bool AppScrLin(const QString& line)
+{
+    QFile file(platform::appFolder() + QStringLiteral("/scores.txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray bytes = line.toUtf8();
+    return file.write(bytes) == bytes.size();
+}
+
+}  // namespace script

@@ -1,0 +1,61 @@
+#include "support/game_over.h"
+
+#include <QFile>
+#include <QFontMetrics>
+
+#include "backup/backup_files.h"
+#include "backup/save_game.h"
+#include "career/frmGamOvr.h"
+#include "platform/Clock.h"
+#include "platform/Forms.h"
+#include "text/text.h"
+
+void GameOverTest::SetUp()
+{
+    GameTest::SetUp();
+    platform::pinClock(ended());
+}
+
+void GameOverTest::writeBackup()
+{
+    script::SavGam();
+    ASSERT_TRUE(backupExists());
+}
+
+bool GameOverTest::backupExists() const
+{
+    return QFile::exists(script::GamPath()) || QFile::exists(script::LogPath());
+}
+
+QByteArray GameOverTest::file(const QString& relativePath) const
+{
+    QFile f(appDir() + "/" + relativePath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void GameOverTest::revealAll(frmGamOvr& screen)
+{
+    for (int tick = 1; tick <= 6; ++tick) screen.Timer1_Timer();
+    while (screen.tmrScr.Enabled()) screen.tmrScr_Timer();
+    screen.Timer1_Timer();
+}
+
+static bool fits(platform::Label& label, const QString& text)
+{
+    label.setCaption(text);
+    const QFontMetrics fm(label.font());
+    return (label.lines().size() - 1) * fm.height() + fm.ascent() <= label.Height();
+}
+
+void GameOverTest::expectEveryTextFits()
+{
+    frmGamOvr& screen = platform::Forms::get<frmGamOvr>();
+    for (int code = 1; code <= 19; ++code)
+        EXPECT_TRUE(fits(screen.Label2, txt::EndReason(code))) << code;
+    for (int rank = 0; rank < 9; ++rank)
+        for (int band = 0; band < 10; ++band)
+            EXPECT_TRUE(fits(screen.Label4, txt::CareerSummary(70, txt::RankName(rank), band)))
+                << rank << " " << band;
+    for (int level = 0; level < 5; ++level)
+        EXPECT_TRUE(fits(screen.Label5, txt::ScoreSentence(level))) << level;
+}
