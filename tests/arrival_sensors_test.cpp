@@ -1,4 +1,5 @@
 // Arriving at objects and the sensors' contacts.
+#include "career/frmGamOvr.h"
 #include "career/log.h"
 #include "flight/frmGam.h"
 #include "flight/sensors.h"
@@ -66,17 +67,6 @@ TEST_F(Arrival, AnObjectHeldByTheTorvansIsNoStation)
     EXPECT_EQ(LogTxt().indexOf(txt::StayOn(ObjKnd[Xroak], ObjNam[Xroak])), -1);
 }
 
-TEST_F(Arrival, TheEnemyObjectOptionsTexts)
-{
-    StrMax = 100;
-    Str = 98;
-    EXPECT_EQ(txt::ArrivedAt(ObjKnd[Xroak], ObjNam[Xroak]), "You have arrived at \r\nPlanet Xroak.");
-    EXPECT_EQ(txt::AttackOrLeave(ShpNam, txt::ShipState(1), ObjKnd[Xroak], ObjNam[Xroak]),
-              "“The Skyliner is in order. Will we attack the enemy or leave Planet Xroak?”");
-    EXPECT_EQ(txt::ShipState(9),
-              "almost equals a wreck. Therefore, a fight can’t be recommended under no circumstances");
-}
-
 TEST_F(Arrival, AtAHumanPlanetFromJuly2506TheCareerEndsInsteadOfTheStation)
 {
     const struct { int obj; float rep; int16_t rnk; int32_t dat; int16_t code; int16_t rnkAfter; } cases[] = {
@@ -98,6 +88,9 @@ TEST_F(Arrival, AtAHumanPlanetFromJuly2506TheCareerEndsInsteadOfTheStation)
         EXPECT_EQ(GamOvrCod, c.code);
         EXPECT_EQ(Rnk, c.rnkAfter);
         EXPECT_TRUE(LogTxt().contains("Stay on Planet Earth."));
+        ASSERT_TRUE(Forms::loaded<frmGamOvr>());
+        EXPECT_EQ(Forms::get<frmGamOvr>().Label2.Caption(), txt::EndReason(c.code));
+        Forms::unload<frmGamOvr>();
     }
     // a day earlier, or at a station of the humans, the station opens
     GamOvrCod = 0;

@@ -2,7 +2,6 @@
 // the repair and the career's end on arrival.
 #include <cmath>
 
-#include "combat/ship_state.h"
 #include "state/game_date.h"
 #include "state/script.h"
 #include "station/repair.h"
@@ -209,17 +208,4 @@ TEST_F(StationRules, RepairPercentAndDaysRoundHalvesToEven)
     EXPECT_EQ(FixDay(5), 3);          // 1.5 rounds to 2
     EXPECT_EQ(FixDay(15), 5);         // 4.5 rounds to 4
     EXPECT_EQ(FixDay(0), 0);
-}
-
-TEST_F(StationRules, ShipStatePhraseBandsBelongBoundariesToTheLowerBand)
-{
-    StrMax = 100;
-    const struct { float str; int band; } cases[] = {
-        {100, 0}, {98.1f, 0}, {98, 1}, {94, 2}, {88, 3}, {80, 4}, {70, 5}, {58, 6},
-        {44, 7}, {28, 8}, {10.1f, 8}, {10, 9}, {0, 9},
-    };
-    for (const auto& c : cases) {
-        Str = c.str;
-        EXPECT_EQ(ShpStaBnd(), c.band) << c.str;
-    }
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMouseEvent>
 
+#include "career/frmGamOvr.h"
 #include "career/frmLog.h"
 #include "career/log.h"
 #include "flight/frmGam.h"
@@ -333,5 +334,9 @@ TEST_F(StationScreen, ADayThatEndsTheGameStopsTheRepairAndClosesTheStationForGoo
     EXPECT_EQ(Str, 100) << "the repair itself stands";
     EXPECT_EQ(GamDat, day + 1) << "no further repair day";
     EXPECT_FALSE(Forms::loaded<frmFrdOpt>()) << "the station screen does not come back";
+    ASSERT_TRUE(Forms::loaded<frmGamOvr>());
+    EXPECT_TRUE(Forms::get<frmGamOvr>().Visible());
+    EXPECT_EQ(Forms::get<frmGamOvr>().Label2.Caption(), txt::EndReason(2));
+    EXPECT_EQ(LogTxt().count(" loses command over the SFS "), 1) << "the career closed once";
     EXPECT_FALSE(BackupWritten());
 }

@@ -125,17 +125,11 @@ QString RepairedByTorvans(int percent);
 QString StayOn(const QString& kind, const QString& name);
 QString LeftObject(const QString& kind, const QString& name);
 
-// ---- arrival and sensors ----
+// ---- the sensors ----
 QString EnemyPlanetDetected();    // the sensors' messages
 QString EnemyStationDetected();
 QString EnemyPlanetLog();         // their log entries
 QString EnemyStationLog();
-// The enemy object options: where the ship is, and the question to the commander with the
-// ship's state phrase (0 "is completely in order" .. 9 the wreck).
-QString ArrivedAt(const QString& kind, const QString& name);
-QString AttackOrLeave(const QString& shipName, const QString& statePhrase, const QString& kind,
-                      const QString& name);
-QString ShipState(int band);
 
 // ---- the backup ----
 QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
