@@ -155,6 +155,7 @@ TEST_F(Sensors, AContactRevealsEveryHiddenObjectCloserThanTheRangeEachWithItsSto
     Place(Torvan3, 282.8, 282.8);     // 399.94 ly away
     frmGam& g = Forms::get<frmGam>();
     g.tmrFly.setEnabled(true);        // flying
+    WrmGen = WrmSts = True;           // with a generator ready to jump
     const QString logBefore = LogTxt();
     RndFeed({0.99});                  // the chance is above 1: a contact whatever the draw
     ASSERT_GT(CntChn(), 1);
@@ -175,6 +176,8 @@ TEST_F(Sensors, AContactRevealsEveryHiddenObjectCloserThanTheRangeEachWithItsSto
     EXPECT_EQ(CrdSetX, ObjX[Alpha]) << "the course itself is kept";
     EXPECT_EQ(Dst, 3000);
     EXPECT_EQ(ObjCur, Alpha);
+    EXPECT_TRUE(g.cmdWrm.Enabled()) << "the generator is ready to jump to the old destination";
+    EXPECT_EQ(g.lblWrmSts.Caption(), "Generator ready for use");
 }
 
 TEST_F(Sensors, APlanetIsReportedAsAPlanet)
