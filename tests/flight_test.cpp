@@ -1,5 +1,6 @@
 // The flight: the propulsion switch, the flight tick, the engine power and the keyboard.
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 #include "career/log.h"
@@ -12,6 +13,7 @@
 #include "state/galaxy_map.h"
 #include "state/game_date.h"
 #include "state/random.h"
+#include "station/frmFrdOpt.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
 
@@ -162,19 +164,29 @@ TEST_F(FlightTest, ACourseShorterThanADaysFlightEndsOnTheFirstTick)
         }
         Fly(g);
         const float dst = Dst, before = DstCov;
+        // at the planet the arrival docks: the station screen comes up, and the ship leaves again
+        bool docked = false;
+        QTimer leave;
+        leave.setSingleShot(true);
+        QObject::connect(&leave, &QTimer::timeout, [&] {
+            docked = Forms::loaded<frmFrdOpt>() && Forms::active() == &Forms::get<frmFrdOpt>();
+            sendKeyToActive(vk::Esc);
+        });
+        if (c.object) leave.start(0);
         g.tmrFly_Timer();
         EXPECT_FLOAT_EQ(CrdPosX, CrdSetX);
         EXPECT_FLOAT_EQ(CrdPosY, CrdSetY);
         EXPECT_FLOAT_EQ(DstCov, before + dst);   // the whole last stretch
-        EXPECT_EQ(ArrFlg, c.object ? True : False);
+        EXPECT_EQ(docked, c.object);
+        EXPECT_EQ(ArrFlg, False) << "the arrival has been handled";
         EXPECT_FALSE(g.tmrFly.Enabled());
-        EXPECT_EQ(Message(g), "“We have arrived at our destination. Overlightspeed propulsion has been disengaged.”");
+        EXPECT_EQ(Message(g), c.object ? "“The ship has been released from the station.”"
+                                       : "“We have arrived at our destination. Overlightspeed propulsion has been disengaged.”");
         EXPECT_EQ(g.lblObjSet.Caption(), "");
         for (auto* l : {&g.lblCrdSet, &g.lblDst, &g.lblFlyTim}) EXPECT_EQ(l->Caption(), "(No course set)");
         EXPECT_FALSE(g.shpCrs.Visible());
         EXPECT_EQ(g.lblWrmSts.Caption(), "Generator not available\r\nAdjustment necessary");
         EXPECT_EQ(GamOvrCod, 0);
-        ArrFlg = False;
     }
 }
 

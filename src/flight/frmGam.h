@@ -162,6 +162,9 @@ public:
     // No course on the map: way line reduced to the ship's centre, course cross-hair on the
     // ship's, course marker hidden.
     void ClrCrs();
+    // The course display emptied: no destination object, "(No course set)" for the course,
+    // the distance and the flying time, no arrival date, the course marker hidden.
+    void NoCrsDsp();
     // The wormhole generator block shown, the orange stripe lengthened.
     void ShwWrmPnl();
     // The fuel warning ended: "Fuel " and its rule brown and shown, the gauge shown, the

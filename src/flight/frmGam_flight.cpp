@@ -3,8 +3,10 @@
 
 #include "career/game_over.h"
 #include "career/log.h"
+#include "flight/arrival.h"
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
+#include "flight/sensors.h"
 #include "platform/Colors.h"
 #include "shell/sound.h"
 #include "state/game_date.h"
@@ -127,10 +129,7 @@ void frmGam::Arrive()
     ShwMsg(txt::ArrivedAtDestination());
     ArrFlg = lblObjSet.Caption().isEmpty() ? False : True;
     lblCrdPos.setCaption(txt::CoordPair(Fmt1(CrdPosX), Fmt1(CrdPosY)));
-    lblObjSet.setCaption(QString());
-    for (Label* l : {&lblCrdSet, &lblDst, &lblFlyTim}) l->setCaption(txt::NoCourseSetBracketed());
-    lblArr.setCaption(QString());
-    shpCrs.setVisible(false);
+    NoCrsDsp();
     ShwEng();
     cmdWrm.setBackColor(rgb(DarkRed));
     cmdWrm.setEnabled(false);
@@ -201,5 +200,6 @@ void frmGam::tmrFly_Timer()
     ShwSek();
     PlcShp();
     if (Ful == 0 && WrmSts == False) Strand();
-    // the sensor scan and the arrival at an object follow here once they exist
+    if (GamOvrCod == 0) ScnSek();
+    if (GamOvrCod == 0 && ArrFlg == True) ArrObj();
 }

@@ -89,6 +89,14 @@ QString frmGam::TwoLines(const QString& first, const QString& second)
     return first + QStringLiteral("\r\n") + second;
 }
 
+void frmGam::NoCrsDsp()
+{
+    lblObjSet.setCaption(QString());
+    for (Label* l : {&lblCrdSet, &lblDst, &lblFlyTim}) l->setCaption(txt::NoCourseSetBracketed());
+    lblArr.setCaption(QString());
+    shpCrs.setVisible(false);
+}
+
 void frmGam::ShwEngRdy()
 {
     cmdEng.setEnabled(true);

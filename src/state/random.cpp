@@ -1,5 +1,7 @@
 #include "state/random.h"
 
+#include "platform/Clock.h"
+
 #include <deque>
 #include <random>
 
@@ -32,6 +34,11 @@ void Randomize(uint32_t seed)
 {
     generator().seed(seed);
     fed().clear();
+}
+
+void RandomizeNow()
+{
+    Randomize(uint32_t(platform::now().toMSecsSinceEpoch()));
 }
 
 void RndFeed(std::vector<double> sequence)

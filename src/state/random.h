@@ -6,7 +6,8 @@
 namespace script {
 
 double Rnd();
-void Randomize(uint32_t seed);   // reseed (the repair service reseeds from the clock)
+void Randomize(uint32_t seed);   // reseed
+void RandomizeNow();             // reseed from the clock (platform::now())
 
 // For tests: the next draws come from this sequence, then the generator takes over again.
 void RndFeed(std::vector<double> sequence);

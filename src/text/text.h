@@ -99,6 +99,38 @@ QString NewsReceived();                   // "We have received news."
 QString ShipsLog();                       // "SHIP’S LOG"
 QString CloseMark();                      // "X"
 
+// ---- the station screen ----
+QString RefillTanksEntry();       // "F1 - Refill fuel tanks"
+QString RepairShipEntry();        // "F2 - Repair ship"
+QString ReloadWeaponEntry();      // "F3 - Reload weapon"
+QString AdjustGeneratorEntry();   // "F4 - Adjust wormhole generator"
+QString TakeDefenseEntry();       // "F5 - Take along defense systems"
+QString InstallDefenseEntry();    // "F6 - Install defense systems"
+QString ViewStateEntry();         // "F9 - View ship’s state"
+QString ViewLogEntry();           // "F10 - View ship’s log"
+QString QuitServiceEntry();       // "F12 - Quit service at Space Fleet"
+QString LeaveEntry(const QString& name);   // "Esc - Leave Earth"
+QString TanksRefilled();
+QString WeaponsReloaded();
+QString GeneratorAdjusted();
+QString DefenseInstalled();
+QString DefenseTaken();
+QString RepairImpossible();
+QString ShipReleased();
+// The repair's message with the hull's state in whole percent, by who repaired.
+QString RepairedByHumans(int percent);
+QString RepairedByApaars(int percent);
+QString RepairedByTorvans(int percent);
+// Log entries of a stay: "Stay on Planet Earth.", "Left Space station Alpha."
+QString StayOn(const QString& kind, const QString& name);
+QString LeftObject(const QString& kind, const QString& name);
+
+// ---- the sensors ----
+QString EnemyPlanetDetected();    // the sensors' messages
+QString EnemyStationDetected();
+QString EnemyPlanetLog();         // their log entries
+QString EnemyStationLog();
+
 // ---- the backup ----
 QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
 
