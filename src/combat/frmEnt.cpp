@@ -4,6 +4,7 @@
 #include "career/log.h"
 #include "combat/capture_rules.h"
 #include "combat/screen_parts.h"
+#include "flight/arrival.h"
 #include "platform/Fonts.h"
 #include "shell/sound.h"
 #include "state/random.h"
@@ -93,4 +94,6 @@ void frmEnt::cmdOK_Click()
 {
     PlySnd(QStringLiteral("click"));
     Unload();
+    // a captured object is a friendly one now: the ship arrives there again
+    if (ObjCtl[BatTgt] != txt::Torvans()) ArrObj();
 }

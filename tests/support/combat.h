@@ -67,6 +67,16 @@ inline void FlyOwnMissile(frmBat& b)
     for (int k = 0; k < 60 && b.tmrFrdMisFly.Enabled(); ++k) b.tmrFrdMisFly_Timer();
 }
 
+// The player fires and reloads until the opponent is beaten and the battle closes.
+inline void BeatOpponent(frmBat& b)
+{
+    for (int k = 0; k < 200 && platform::Forms::loaded<frmBat>(); ++k) {
+        b.FirMis();
+        FlyOwnMissile(b);
+        if (platform::Forms::loaded<frmBat>()) b.tmrFrdFir_Timer();
+    }
+}
+
 // The ship moved to `position` as the arrow keys move it.
 inline void MoveShipTo(frmBat& b, int position)
 {
