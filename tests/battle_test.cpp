@@ -1,5 +1,7 @@
 // The tactical battle: its rules on their own, and the battle screen driven through its
 // handlers and keys with a fed random source.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -330,9 +332,15 @@ TEST_F(Battle, KeysMoveTheShipWithinFourToFortySix)
     EXPECT_EQ(b.shpShp.Left(), 4);
     sendKeyToActive(vk::Down);
     EXPECT_EQ(b.shpShp.Left(), 5);
+    // a held key: the system's repeated presses move it a unit each
+    for (int k = 0; k < 3; ++k) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&b, &held);
+    }
+    EXPECT_EQ(b.shpShp.Left(), 8);
     sendKeyToActive(vk::Space);
     EXPECT_EQ(ShtCnt, 1);
-    EXPECT_EQ(b.shpFrdMis.Left(), 5);
+    EXPECT_EQ(b.shpFrdMis.Left(), 8);
 }
 
 TEST_F(Battle, ClockAndMusic)

@@ -26,17 +26,11 @@
 
 using namespace platform;
 using namespace script;
+using support::Inside;
 
 namespace {
 
 class EncounterFlow : public GameTest {};
-
-// Runs `inside` in the modal screen that is about to open.
-template <class F>
-void Inside(F inside)
-{
-    QTimer::singleShot(0, inside);
-}
 
 template <class F>
 F* Active()

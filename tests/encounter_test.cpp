@@ -24,6 +24,7 @@
 
 using namespace platform;
 using namespace script;
+using support::Inside;
 using support::TvnPlanet;
 
 namespace {
@@ -38,14 +39,6 @@ protected:
         MusOn = SndOn = True;
     }
 };
-
-// Runs `inside` at the next turn of the event loop, that is inside the modal screen the
-// caller is about to open.
-template <class F>
-void Inside(F inside)
-{
-    QTimer::singleShot(0, inside);
-}
 
 // Answers the battle that is about to open by escaping from it (an undamaged ship always
 // escapes); `seen` runs first, inside the battle.

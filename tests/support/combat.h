@@ -2,6 +2,7 @@
 // Helpers of the combat tests: a battle opened as the encounter dialogs open it, and the
 // missiles flown by calling the timers' handlers.
 #include <QRectF>
+#include <QTimer>
 #include <initializer_list>
 
 #include "combat/frmBat.h"
@@ -34,6 +35,14 @@ inline void ExpectPlaces(std::initializer_list<Place> places)
     for (const Place& p : places)
         EXPECT_EQ(QRectF(p.c->Left(), p.c->Top(), p.c->Width(), p.c->Height()), QRectF(p.x, p.y, p.w, p.h))
             << "control at " << p.x << ", " << p.y;
+}
+
+// Runs `inside` at the next turn of the event loop, that is inside the modal screen the
+// caller is about to open.
+template <class F>
+void Inside(F inside)
+{
+    QTimer::singleShot(0, inside);
 }
 
 // Torvan objects of a new world: a planet, a space station, and the Xroaks' planet.
