@@ -35,6 +35,7 @@ frmGam& Fly(float x, float power)
     g.FilPnl();
     g.Show();
     g.cmdFltInf_Click();
+    Amm = 0;   // no enemy vessel meets a ship without ammunition, so no alert holds the flight
     EngPow = power;
     g.ShwPow();
     CrdHovX = x, CrdHovY = 0, ObjHov = NoObj;

@@ -1,6 +1,8 @@
 // Arriving at objects and the sensors' contacts.
 #include "career/frmGamOvr.h"
 #include "career/log.h"
+#include "combat/frmEnmOpt.h"
+#include "combat/frmShpFnd.h"
 #include "flight/frmGam.h"
 #include "flight/sensors.h"
 #include "platform/AppFolder.h"
@@ -43,7 +45,16 @@ protected:
         Dst = 3000;
         SekTvn[SekY][SekX] = FltTvn0;   // every Torvan ship of the galaxy in this sector
         for (int i : {Torvan1, Torvan2, Torvan3}) ASSERT_FALSE(MrkVis(i));
+        // the alert of a contact is answered at once: the ship flies on
+        QObject::connect(&flyOn_, &QTimer::timeout, [this] {
+            if (!Forms::loaded<frmShpFnd>() || Forms::active() != &Forms::get<frmShpFnd>()) return;
+            ++alerts_;
+            sendKeyToActive(vk::N);
+        });
+        flyOn_.start(0);
     }
+    QTimer flyOn_;
+    int alerts_ = 0;
     // Torvan objects, hidden at the start, to be put near the ship
     static constexpr int Torvan1 = 17, Torvan2 = 18, Torvan3 = 19;
     void Place(int i, double dx, double dy)
@@ -58,8 +69,14 @@ protected:
 TEST_F(Arrival, AnObjectHeldByTheTorvansIsNoStation)
 {
     ASSERT_EQ(ObjCtl[Xroak], txt::Torvans());
+    bool options = false;
+    QTimer::singleShot(0, [&] {
+        options = Forms::active() == &Forms::get<frmEnmOpt>();
+        sendKeyToActive(vk::Esc);   // leave it
+    });
     const bool shown = support::Visit(Xroak, [](frmFrdOpt&) {});
     EXPECT_FALSE(shown);
+    EXPECT_TRUE(options) << "the enemy object options instead";
     EXPECT_FALSE(Forms::loaded<frmFrdOpt>());
     EXPECT_EQ(ArrFlg, False);
     EXPECT_EQ(EnmStrMax, ObjDef[Xroak]);
@@ -160,6 +177,7 @@ TEST_F(Sensors, AContactRevealsEveryHiddenObjectCloserThanTheRangeEachWithItsSto
     RndFeed({0.99});                  // the chance is above 1: a contact whatever the draw
     ASSERT_GT(CntChn(), 1);
     ScnSek();
+    EXPECT_EQ(alerts_, 1) << "the enemy ship alert first";
     EXPECT_FALSE(MrkVis(Torvan1));
     EXPECT_TRUE(MrkVis(Torvan2));
     EXPECT_TRUE(MrkVis(Torvan3));
@@ -198,6 +216,7 @@ TEST_F(Sensors, NoContactNoDiscovery)
     RndFeed({0.0});
     ScnSek();
     EXPECT_FALSE(MrkVis(Torvan1));
+    EXPECT_EQ(alerts_, 0);
 }
 
 TEST_F(Sensors, EachFlightDayEndsWithAScanUnlessTheGameEndedThatDay)

@@ -216,6 +216,7 @@ TEST_F(FlightTest, TheDayTheTanksRunDryEndsTheCareerUnlessAWormholeIsReady)
         frmGam& g = Start();
         CrdPosX = c.x;
         WrmSts = c.wrm;
+        Amm = 0;   // no Torvan vessel meets a ship without ammunition: the day is the fuel's
         if (c.torvans) SekTvn[4][7] = 1000;   // Earth's sector full of Torvans
         CourseTo(g, c.x + 20000, 0);
         Fly(g);

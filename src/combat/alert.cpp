@@ -1,11 +1,13 @@
 #include "combat/alert.h"
 
+#include "combat/frmShpFnd.h"
+#include "platform/Forms.h"
+
 namespace script {
 
-// No enemy-ship dialog exists in the game yet, so its alert never sounds.
 bool AltSnd()
 {
-    return false;
+    return platform::Forms::loaded<frmShpFnd>() && platform::Forms::get<frmShpFnd>().tmrAlt.Enabled();
 }
 
 }  // namespace script

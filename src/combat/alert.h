@@ -4,7 +4,6 @@
 namespace script {
 
 // True while the enemy ship alert of frmShpFnd sounds (its timer tmrAlt runs).
-// Until the encounter screen exists there is no alert.
 bool AltSnd();
 
 }  // namespace script

@@ -2,6 +2,7 @@
 
 #include "career/game_over.h"
 #include "career/log.h"
+#include "combat/encounters.h"
 #include "platform/AppFolder.h"
 #include "platform/Forms.h"
 #include "shell/sound.h"
@@ -19,8 +20,7 @@ void ArrObj()
         DckSta();
         return;
     }
-    // the enemy object options: the battle would start against the object's defense
-    EnmStrMax = EnmStr = ObjDef[ObjCur];
+    ShwEnmOpt();
 }
 
 void DckSta()

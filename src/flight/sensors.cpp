@@ -1,6 +1,7 @@
 #include "flight/sensors.h"
 
 #include "career/log.h"
+#include "combat/encounters.h"
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Forms.h"
@@ -25,6 +26,7 @@ void ScnSek()
     const double p = CntChn();
     const double r = Rnd();
     if (!(r < p && Amm > 0)) return;
+    ShwShpFnd();
     DscRng();
 }
 

@@ -168,4 +168,44 @@ QString CareerSummary(int age, const QString& rank, int band);
 // "Considering the … difficulty level, this game is rated with a score of" (the score follows).
 QString ScoreSentence(int level);
 
+// ---- encounters, the tactical battle and the capture ----
+QString YesWeAttack();            // "“Yes, we will attack!”" (the enemy ship alert)
+QString NoWeContinue();           // "“No, we will continue our voyage.”"
+QString WeAttack();               // "“We will attack!”" (the enemy object options)
+QString WeLeave();                // "“We will leave.”"
+// The ship's state phrase, 0 "is completely in order" .. 9 the wreck.
+QString ShipState(int band);
+// The enemy object options: where the ship is, and the question to the commander.
+QString ArrivedAt(const QString& kind, const QString& name);
+QString AttackOrLeave(const QString& shipName, const QString& statePhrase, const QString& kind,
+                      const QString& name);
+// The alert's report with the ship's state phrase.
+QString ShipDetected(const QString& shipName, const QString& statePhrase);
+QString ArrivedAtLog(const QString& kind, const QString& name);   // "Arrived at Planet Joyet."
+QString TacticalWeaponSystems();  // "TACTICAL/WEAPON SYSTEMS"
+QString BattleClock(int seconds); // "00:00": minutes and seconds, two digits each
+QString Ammunition();
+QString AmmunitionLow();
+QString OutOfAmmunition();
+QString ShipStateCritical();
+QString TorvanVessel();
+QString InWeaponsRange();
+QString WeaponsFailed();          // "Weapon systems failed! Repair in progress..."
+QString WeaponsAvailable();
+QString LightHit();
+QString HeavyHit(int percent);    // "Heavy hit! Structure at 83 percent!"
+QString VesselDestroyed();
+QString DestroyedVesselLog();
+QString EscapedFromBattle();
+QString FoughtVesselLog();
+QString ArrivedAndAttackedLog(const QString& kind, const QString& name);
+// The commander's joined names (first, nick, family) that enemy missiles never hit.
+QString HiddenName();
+QString BoardingWait();           // the capture dialog while the boarding party is away
+QString CaptureFailed();
+QString CaptureFailedLog(const QString& kind, const QString& name);
+QString CapturedLog(const QString& kind, const QString& name);
+// The report of a capture: `again` when the object returns to its own people.
+QString CaptureSuccess(const QString& kind, const QString& name, const QString& side, bool again);
+
 }  // namespace txt
