@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the combat tests: a battle opened as the encounter dialogs open it, and the
 // missiles flown by calling the timers' handlers.
+#include <QPointer>
 #include <QRectF>
 #include <QTimer>
 #include <initializer_list>
@@ -71,9 +72,12 @@ inline int StepEnemyMissile(frmBat& b, int most = 60)
 }
 
 // Steps the player's missile until it hits.
+// A hit that beats the opponent unloads the battle, and the capture's modal loop may delete it,
+// so the screen is watched through a guarded pointer.
 inline void FlyOwnMissile(frmBat& b)
 {
-    for (int k = 0; k < 60 && b.tmrFrdMisFly.Enabled(); ++k) b.tmrFrdMisFly_Timer();
+    const QPointer<frmBat> battle(&b);
+    for (int k = 0; k < 60 && battle && battle->tmrFrdMisFly.Enabled(); ++k) battle->tmrFrdMisFly_Timer();
 }
 
 // The player fires and reloads until the opponent is beaten and the battle closes.
