@@ -8,9 +8,7 @@ namespace script {
 
 void RstStt()
 {
-    FltMen0 = GrdSum(SekMen);
-    FltApr0 = GrdSum(SekApr);
-    FltTvn0 = GrdSum(SekTvn);
+    SumGrds();
     for (int i = 0; i < ObjCnt; ++i) {
         ClrMrk(i);
         PlcMrk(i);

@@ -149,6 +149,13 @@ float GrdSum(const float grid[10][10])
     return sum;
 }
 
+void SumGrds()
+{
+    FltMen0 = GrdSum(SekMen);
+    FltApr0 = GrdSum(SekApr);
+    FltTvn0 = GrdSum(SekTvn);
+}
+
 void IniWld()
 {
     for (int k = 0; k < 9; ++k) RnkNam[k] = txt::RankName(k);
@@ -165,9 +172,7 @@ void IniWld()
     SpreadWeights();
     ClearFarCells();
     ClrCrn();
-    FltMen0 = GrdSum(SekMen);
-    FltApr0 = GrdSum(SekApr);
-    FltTvn0 = GrdSum(SekTvn);
+    SumGrds();
     DrwFlt();
 }
 

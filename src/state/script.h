@@ -135,5 +135,7 @@ void PlcObj(int16_t index);
 
 // Sum of a sector grid's 100 weights, accumulated as Float row by row.
 float GrdSum(const float grid[10][10]);
+// FltMen0, FltApr0 and FltTvn0 from the three grids.
+void SumGrds();
 
 }  // namespace script
