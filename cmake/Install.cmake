@@ -18,10 +18,14 @@ install(DIRECTORY data/ DESTINATION ${NEBRAX_GAMEDATADIR})
 install(FILES ${CMAKE_BINARY_DIR}/manual/Manual_English.pdf ${CMAKE_BINARY_DIR}/manual/Anleitung_Deutsch.pdf
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-set(NEBRAX_INSTALLED_BIN ${CMAKE_INSTALL_PREFIX}/${NEBRAX_BINDIR})
+# The launchers start the programs by their full path, known only when installing (cpack
+# installs to its own prefix).
 foreach(launcher ${NEBRAX_APPID} ${NEBRAX_APPID}.Deutsch)
-  configure_file(dist/${launcher}.desktop.in ${CMAKE_BINARY_DIR}/dist/${launcher}.desktop @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/dist/${launcher}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(CODE "
+    set(NEBRAX_INSTALLED_BIN \"\${CMAKE_INSTALL_PREFIX}/${NEBRAX_BINDIR}\")
+    set(launcher \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${launcher}.desktop\")
+    message(STATUS \"Installing: \${launcher}\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/dist/${launcher}.desktop.in\" \"\${launcher}\" @ONLY)")
 endforeach()
 foreach(size 48 64 128 256)
   install(FILES res/icon${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -56,9 +56,9 @@ for exe in nebrax_deu nebrax_deu_nosound; do [[ -f $build/$exe/Anleitung_Deutsch
 (cd "$prefix" && find . | sort) >"$tmp/before"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$tmp/xdg HOME=$tmp/home
 unset NEBRAX_HOME NEBRAX_SCALE
-timeout 3 "$prefix/games/nebrax_eng"
-expect_eq "$?" 124 "the installed nebrax_eng runs until it is stopped"
-timeout 3 "$prefix/games/nebrax_deu_nosound" --window --scale 2
+timeout -k 2 3 "$prefix/games/nebrax_eng"
+expect_eq "$?" 124 "the installed nebrax_eng runs until it is asked to end"
+timeout -k 2 3 "$prefix/games/nebrax_deu_nosound" --window --scale 2
 expect_eq "$?" 124 "the installed nebrax_deu_nosound runs with --window --scale 2"
 
 # a program of the game placed beside the installed ones reads and writes as they do
