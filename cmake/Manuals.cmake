@@ -16,6 +16,9 @@ foreach(lang eng deu)
   add_executable(nebrax_grab_${lang} tools/manual/grab_screens.cpp $<TARGET_OBJECTS:nebrax_res>)
   target_link_libraries(nebrax_grab_${lang} PRIVATE
     "$<LINK_GROUP:RESCAN,nebrax_core,nebrax_text_${lang},nebrax_nosound>")
+  if(lang STREQUAL "deu")  # dates as a German player's system writes them
+    target_compile_definitions(nebrax_grab_${lang} PRIVATE NEBRAX_GRAB_LOCALE="de_DE.UTF-8")
+  endif()
   set(pictures ${CMAKE_BINARY_DIR}/manual/${lang})
   set(pdf ${CMAKE_BINARY_DIR}/manual/${manual}.pdf)
   add_custom_command(OUTPUT ${pictures}/main_screen.png ${pictures}/battle.png

@@ -646,7 +646,7 @@ TEST(AppFolder, HomeVariableWhenSetAndNotEmptyElseTheUsersFolderOfThisProgram)
     EXPECT_EQ(appFolder(), "/tmp/nebrax-home");
     EXPECT_EQ(dataPath("current.gam"), "/tmp/nebrax-home/data/current.gam");
     const QString users = xdg.path() + "/nebrax/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    for (const char* unset : {"", nullptr}) {
+    for (const char* unset : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
         if (unset) qputenv("NEBRAX_HOME", unset);
         else qunsetenv("NEBRAX_HOME");
         EXPECT_EQ(appFolder(), users);

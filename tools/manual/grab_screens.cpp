@@ -40,6 +40,9 @@ bool Save(QWidget& screen, const QString& path)
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#ifdef NEBRAX_GRAB_LOCALE
+    setenv("LC_ALL", NEBRAX_GRAB_LOCALE, 1);
+#endif
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
