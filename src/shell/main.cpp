@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "platform/Backdrop.h"
+#include "platform/ScreenSetup.h"
 #include "shell/sound.h"
 
 int main(int argc, char** argv)
 {
+    platform::setUpScreen(argc, argv); // before the application: Qt reads its scale then
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nebrax"));
     sound::Open();
