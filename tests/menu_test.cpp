@@ -1,5 +1,6 @@
 // The start-up window, the main menu with its intro, title sequence and story, and the way
 // between the menu and the main screen.
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -34,13 +35,21 @@ protected:
         GameTest::SetUp();
         MusOn = True;
         SndOn = True;
+        // the game's pictures, for the screenshots
+        QDir(appDir()).mkpath(QStringLiteral("data"));
+        for (int i = 1; i <= 23; ++i) {
+            const QString name = QStringLiteral("data/%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+            QFile::link(QStringLiteral(NEBRAX_SOURCE_DIR "/") + name, appDir() + QStringLiteral("/") + name);
+        }
     }
 
-    // A war under way, stopped and so saved.
-    frmGam& SavedGame()
+    // A war under way, stopped and so saved; effects on, music as given.
+    frmGam& SavedGame(int16_t music = True)
     {
-        frmGam& g = support::StartCareer();
+        frmGam& g = support::StartCareer();   // clears the state, the switches too
         ShwEng();
+        MusOn = music;
+        SndOn = True;
         return g;
     }
 
@@ -106,6 +115,8 @@ TEST_F(MenuTest, IntroStepByStep)
     EXPECT_DOUBLE_EQ(m.picSty.Top(), 779);
     support::Shot(m.grab().toImage(), "frmMnu_intro_start");
 
+    while (AnmFrm < 450) m.tmrAnm_Timer();
+    support::Shot(m.grab().toImage(), "frmMnu_intro_450");
     while (AnmFrm < 899) m.tmrAnm_Timer();
     EXPECT_DOUBLE_EQ(m.picSty.Top(), 780 - 899);
     EXPECT_EQ(m.tmrAnm.Interval(), 110);
@@ -305,7 +316,10 @@ TEST_F(MenuTest, PanelEntriesStandInTheirPlaces)
     for (const auto& r : rows) {
         EXPECT_EQ(r.entry.geometry().topLeft(), r.at) << r.text;
         EXPECT_EQ(r.entry.Caption(), QString::fromUtf8(r.text));
-        EXPECT_EQ(r.key.geometry(), QRect(r.keyAt, QSize(17, 17)));
+        EXPECT_EQ(r.key.geometry().right() + 1, r.keyAt.x() + 17);
+        EXPECT_EQ(r.key.geometry().top(), r.keyAt.y());
+        EXPECT_EQ(r.key.height(), 17);
+        EXPECT_LE(r.key.lines().size(), 1);
         EXPECT_EQ(r.key.Caption(), r.keyText);
         EXPECT_EQ(r.key.ForeColor(), rgb(0xC0C0C0));
     }
@@ -355,8 +369,7 @@ TEST_F(MenuTest, EachEntryKeyOpensItsDialogAndTheDialogBringsThePanelBack)
 TEST_F(MenuTest, TheMainScreensMenuShowsTheMenuWithItsMusic)
 {
     for (int16_t music : {True, False}) {
-        MusOn = music;
-        frmGam& g = SavedGame();
+        frmGam& g = SavedGame(music);
         frmMnu& m = support::MenuPanel();
         m.Hide();
         g.Show();

@@ -18,8 +18,7 @@ frmInt::frmInt() : Form(250, 186, Window::TopLevel)
 {
     shell::SmallWindow(*this, Label2, Label3, Label4);
     SmallText(Label1, {8, 16, 240, 17, FontS, {}, Align::Center, false, false}, txt::Enjoy());
-    SmallText(lblVrs, {8, 128, 240, 17, FontS, {}, Align::Center, false, false}, QString());
-    SmallText(lblLgl, {8, 144, 240, 17, FontS, {}, Align::Center, false, false}, QString());
+
     SmallText(Label5, {8, 168, 232, 17, 6, {}, Align::Right, false, false}, txt::EscToCancel());
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
@@ -28,8 +27,9 @@ void frmInt::Form_Load()
 {
     // the release date is the info screen's, which stays loaded, unseen, for it
     const QString date = Forms::get<frmInf>().lblRelDat.Caption();
-    lblVrs.setCaption(txt::VersionLine(NEBRAX_VERSION_MAJOR, NEBRAX_VERSION_MINOR, date));
-    lblLgl.setCaption(txt::LegalNotice());
+    SmallText(lblVrs, {8, 128, 240, 17, FontS, {}, Align::Center, false, false},
+              txt::VersionLine(NEBRAX_VERSION_MAJOR, NEBRAX_VERSION_MINOR, date));
+    SmallText(lblLgl, {8, 144, 240, 17, FontS, {}, Align::Center, false, false}, txt::LegalNotice());
     const int16_t on = sound::Built() ? script::True : script::False;
     script::MusOn = on;
     script::SndOn = on;

@@ -16,6 +16,7 @@ frmMan::frmMan() : Form(528, 368)
     setPlace(248, 328);
     shell::DlgFrm(Shape1, 528, 368);
     const QColor white = Qt::white, yellow = rgb(0xFFFF00);
+    // the captions end at x 80 (a 64-pixel column at x 16), wide enough for "Keyboard:"
     // the M and S lines are dark grey where those keys do nothing
     const QColor keys = sound::Built() ? white : rgb(0x555555);
     const QString dash = QStringLiteral("-");
@@ -24,15 +25,15 @@ frmMan::frmMan() : Form(528, 368)
         QString text;
     } texts[] = {
         {{16, 16, 496, 25, FontL, white, Align::Center}, txt::BriefManual()},
-        {{16, 56, 64, 17, FontM, white, Align::Right}, txt::ManualFlight()},
+        {{8, 56, 72, 17, FontM, white, Align::Right}, txt::ManualFlight()},
         {{96, 56, 416, 17, FontM, white}, txt::ManualCourse()},
         {{96, 80, 416, 33, FontM, white}, txt::ManualPropulsion()},
         {{96, 120, 416, 33, FontM, white}, txt::ManualSpeed()},
-        {{16, 168, 64, 17, FontM, white, Align::Right}, txt::ManualFight()},
+        {{8, 168, 72, 17, FontM, white, Align::Right}, txt::ManualFight()},
         {{96, 168, 416, 17, FontM, white}, txt::ManualApproach()},
         {{96, 192, 416, 17, FontM, white}, txt::ManualWeapon()},
         {{96, 216, 416, 17, FontM, white}, txt::ManualEscape()},
-        {{16, 248, 64, 17, FontM, white, Align::Right}, txt::ManualKeyboard()},
+        {{8, 248, 72, 17, FontM, white, Align::Right}, txt::ManualKeyboard()},
         {{96, 248, 56, 17, FontM, keys, Align::Right}, QStringLiteral("M")},
         {{160, 248, 16, 17, FontM, keys}, dash},
         {{176, 248, 336, 17, FontM, keys}, txt::ManualMusic()},

@@ -78,8 +78,11 @@ void frmMnu::layOutPanel()
     int i = 0;
     for (const auto& e : entries) {
         MakeEntry(e.entry, e.left, e.top, e.caption, EntryPt);
+        // right-aligned in 17 × 17; a longer key name ("Esc") reaches further left
         Put(e.key, {e.keyLeft, e.keyTop, 17, 17, FontS, rgb(Grey), Align::Right}, txt::MenuKey(i++));
         e.key.setWordWrap(false);
+        const int wide = e.key.fontMetrics().horizontalAdvance(e.key.Caption()) + 2;
+        if (wide > 17) e.key.setBounds(e.keyLeft + 17 - wide, e.keyTop, wide, 17);
     }
     // "Continue current game" stays red while it tells of a failed attempt
     cmdCntGam.onMouseMove = [this](int, int, double, double) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 
 #include "backup/backup_files.h"
 #include "platform/Colors.h"
@@ -24,6 +25,7 @@ void Put(Label& label, const Txt& at, const QString& caption)
     label.setForeColor(at.colour);
     label.setAlignment(at.align);
     label.setWordWrap(true);
+    label.setBackStyleTransparent(true);   // the dialogs' frames show through
     label.setCaption(caption);
 }
 
@@ -33,7 +35,14 @@ void SmallText(Label& label, const Txt& at, const QString& caption)
     t.colour = systemText();
     t.family = "Tahoma";
     Put(label, t, caption);
-    label.setBackColor(systemFace());
+    // one line each: the face that stands in for Tahoma runs wider, so a long line is drawn
+    // a little smaller rather than broken
+    label.setWordWrap(false);
+    QFont font = label.font();
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(caption) > at.width) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label.setFont(font);
+    }
 }
 
 void SmallWindow(Form& window, Label& vandrels, Label& nebrax, Label& torvans)
