@@ -71,7 +71,7 @@ TEST_F(MenuDialogTest, InfoAndManualStandInTheirPlacesAndAnyKeyClosesThem)
 
     // every line fits its label
     for (Label* l : man.lblMan)
-        EXPECT_LE(l->lines().size() * l->fontMetrics().lineSpacing(), l->height() + 2) << l->Caption().toStdString();
+        EXPECT_TRUE(support::Fits(*l)) << l->Caption().toStdString();
 
     m.picMnu.setVisible(false);
     QTest::keyClick(&man, Qt::Key_Q);

@@ -323,6 +323,7 @@ TEST_F(MenuTest, PanelEntriesStandInTheirPlaces)
         EXPECT_EQ(r.key.Caption(), r.keyText);
         EXPECT_EQ(r.key.ForeColor(), rgb(0xC0C0C0));
     }
+    for (Label* p : m.lblSty) EXPECT_TRUE(support::Fits(*p)) << p->Caption().toStdString();
 }
 
 TEST_F(MenuTest, MusicAndSoundKeysOnTheMenu)

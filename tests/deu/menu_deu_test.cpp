@@ -6,6 +6,7 @@
 #include "state/script.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
+#include "support/menu.h"
 
 using namespace platform;
 
@@ -24,7 +25,7 @@ TEST_F(GermanMenuTest, EntriesAndDialogsSpeakGerman)
     EXPECT_EQ(m.Label15.Caption(), "Vandrel präsentiert");
     // every paragraph of the story fits its label
     for (Label* p : m.lblSty)
-        EXPECT_LE(p->lines().size() * p->fontMetrics().lineSpacing(), p->height() + 2);
+        EXPECT_TRUE(support::Fits(*p)) << p->Caption().toStdString();
     EXPECT_EQ(Forms::get<frmMan>().lblMan[20]->Caption(), "Anleitung_Deutsch.pdf");
     frmExt& q = Forms::get<frmExt>();
     EXPECT_EQ(q.Label1.Caption(), "Wollen Sie das Programm wirklich beenden?");

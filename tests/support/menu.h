@@ -2,13 +2,22 @@
 // Helpers of the menu's tests: the menu screen at a given point of its life, a program end
 // awaited, and a modal dialog seen and answered.
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "platform/Forms.h"
+#include "platform/Label.h"
 #include "shell/frmMnu.h"
 #include "state/script.h"
 
 namespace support {
+
+// Every line of the label's text within its height (the label cuts off what lies below).
+inline bool Fits(const platform::Label& label)
+{
+    const QFontMetrics fm = label.fontMetrics();
+    return (label.lines().size() - 1) * fm.height() + fm.ascent() <= label.Height();
+}
 
 // The menu screen shown, its intro run to the end: the panel shows.
 inline frmMnu& MenuPanel()

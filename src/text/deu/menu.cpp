@@ -46,11 +46,11 @@ QString StoryText(int part)
             "zurück.");
     case 3:
         return QStringLiteral(
-            "     Sie sind Leutnant der Raumflotte der Menschheit und auf der Erde stationiert. "
-            "Obwohl Sie noch sehr jung sind, übergibt Ihnen das Flottenkommando ohne weitere "
-            "Umstände ein kleines Schiff, das an der Station der Erde liegt – die SFS Skyliner. "
-            "Sie, einige Offiziere der Flotte und Freiwillige haben nun den Auftrag, die "
-            "menschliche Zivilisation nach Kräften gegen die Torvans zu verteidigen.");
+            "     Sie sind Leutnant der Raumflotte der Menschheit, auf der Erde stationiert. "
+            "Obwohl Sie noch sehr jung sind, gibt Ihnen das Flottenkommando ohne Umstände ein "
+            "kleines Schiff an der Station der Erde – die SFS Skyliner. Sie, einige Offiziere "
+            "und Freiwillige sollen nun die Menschheit nach Kräften gegen die Torvans "
+            "verteidigen.");
     case 4:
         return QStringLiteral(
             "     Schon eine Woche nach der Kriegserklärung ist Ihr Schiff in Stand gesetzt, "
