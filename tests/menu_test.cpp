@@ -413,6 +413,9 @@ TEST_F(MenuTest, ContinueTheWarLeaveForTheMenuAndContinueAgain)
     QTest::keyClick(&g, Qt::Key_F8);
     g.cmdAut_Click();
     ASSERT_TRUE(g.ApaOn());
+    const bool fleets = !g.FltInfOn();
+    g.cmdFltInf_Click();
+    ASSERT_EQ(g.FltInfOn(), fleets);
     QTest::keyClick(&g, Qt::Key_F12);
     ASSERT_TRUE(m.Visible());
     Key(m, vk::F1);
@@ -421,6 +424,7 @@ TEST_F(MenuTest, ContinueTheWarLeaveForTheMenuAndContinueAgain)
     EXPECT_TRUE(g.Visible());
     EXPECT_EQ(g.tmrFly.Interval(), 16);
     EXPECT_TRUE(g.ApaOn());
+    EXPECT_EQ(g.FltInfOn(), fleets);
 }
 
 }  // namespace

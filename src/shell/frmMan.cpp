@@ -16,10 +16,11 @@ frmMan::frmMan() : Form(528, 368)
     setPlace(248, 328);
     shell::DlgFrm(Shape1, 528, 368);
     const QColor white = Qt::white, yellow = rgb(0xFFFF00);
-    // the captions end at x 80 (a 64-pixel column at x 16), wide enough for "Keyboard:"
     // the M and S lines are dark grey where those keys do nothing
     const QColor keys = sound::Built() ? white : rgb(0x555555);
     const QString dash = QStringLiteral("-");
+    // the section captions end at x 80, right-aligned: from x 8 they are wide enough for
+    // "Keyboard:" in the face that stands in for Arial
     const struct {
         Txt at;
         QString text;

@@ -17,6 +17,9 @@ constexpr int EffectsChannel = 0;
 
 bool TryOpen()
 {
+    // SDL would take over Ctrl+C and the termination signal, which the game never reads:
+    // the program would no longer end on them
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
