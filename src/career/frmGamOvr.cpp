@@ -109,7 +109,7 @@ void frmGamOvr::tmrScr_Timer()
         // fast at first, slowing towards 500 ms a step near the end, the more sharply the
         // higher the score
         const double share = double(shown_) / scr;
-        tmrScr.setInterval(int(script::Round(499 * std::pow(share, scr / 1000.0) + 1)));
+        tmrScr.setInterval(script::CLng(499 * std::pow(share, scr / 1000.0) + 1));
         shown_ += 50;
         Label6.setCaption(QString::number(shown_));
     } else {

@@ -35,11 +35,11 @@ ScrFld ScrFldOf(const QDate& ended)
     f.gamDat = GamDat;
     f.gamOvrCod = GamOvrCod;
     f.mrtPts = MrtPts;
-    f.rep = int(Round(Rep));
+    f.rep = CLng(Rep);
     f.shpDes = ShpDes;
     f.capCnt = CapCnt;
     f.fgtEff = FgtEff();
-    f.dff = int(Round(Dff * 100.0));
+    f.dff = CLng(Dff * 100.0);
     f.verMajor = NEBRAX_VERSION_MAJOR;
     f.verMinor = NEBRAX_VERSION_MINOR;
     return f;

@@ -143,7 +143,7 @@ void frmGam::Arrive()
 void frmGam::Fly(float dX, float dY)
 {
     if (Spd > 0) {
-        const int n = int(Round(double(Dst) / Spd));
+        const int n = CLng(double(Dst) / Spd);
         lblFlyTim.setCaption(txt::Days(NumTxt(n - 1)));
         lblArr.setCaption(IsoDat(GamDat + n - 1));
     }
