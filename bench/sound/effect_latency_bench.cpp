@@ -4,6 +4,8 @@
 // repetition another of the interface effects), once for an effect played again.
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -79,11 +81,28 @@ void BM_EffectFirstTime(benchmark::State& state)
 BENCHMARK(BM_EffectFirstTime)->UseManualTime()->Iterations(1)->Repetitions(40)
     ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
+// What the effect cache holds once every effect has been played: each effect decoded (the
+// music files, far larger, stream and are never decoded whole).
+double DecodedMegabytes()
+{
+    const QDir data(QStringLiteral(NEBRAX_SOURCE_DIR "/data"));
+    double bytes = 0;
+    for (const QFileInfo& f : data.entryInfoList({QStringLiteral("*.mp3")}, QDir::Files)) {
+        if (f.size() > 100000) continue;   // music
+        if (Mix_Chunk* c = Mix_LoadWAV(QFile::encodeName(f.filePath()).constData())) {
+            bytes += c->alen;
+            Mix_FreeChunk(c);
+        }
+    }
+    return bytes / 1e6;
+}
+
 void BM_EffectAgain(benchmark::State& state)
 {
     Setup();
     Latency(QStringLiteral("click"));
     for (auto _ : state) state.SetIterationTime(Latency(QStringLiteral("click")));
+    state.counters["all_effects_decoded_MB"] = DecodedMegabytes();
 }
 BENCHMARK(BM_EffectAgain)->UseManualTime()->Iterations(1)->Repetitions(40)
     ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
