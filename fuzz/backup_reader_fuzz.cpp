@@ -76,10 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView in(reinterpret_cast<const char*>(data), qsizetype(size));
     int16_t vis[46];
     float chk, v;
-    script::Randomize(1);
-    Forms::get<frmGam>();   // the markers take the loaded visibility
-    script::IniWld();
+    // most inputs end in the reader; a game file it takes is read again onto a new world, as
+    // the resume does, and played on
     if (script::PrsGam(in, vis, chk)) {
+        script::Randomize(1);
+        Forms::get<frmGam>();   // the markers take the loaded visibility
+        script::IniWld();
+        script::PrsGam(in, vis, chk);
         script::ChkSum(0);
         PlayOn(vis);
     }
