@@ -145,7 +145,7 @@ void frmGam::Fly(float dX, float dY)
     if (Spd > 0) {
         const int n = CLng(double(Dst) / Spd);
         lblFlyTim.setCaption(txt::Days(NumTxt(n - 1)));
-        lblArr.setCaption(IsoDat(GamDat + n - 1));
+        lblArr.setCaption(IsoDat(CLng(double(GamDat) + n - 1)));   // n saturates on a crawl
     }
     const double f = double(Spd) / Dst;
     CrdPosX = float(CrdPosX - f * dX);
