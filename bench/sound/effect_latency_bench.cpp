@@ -1,7 +1,7 @@
 // How soon an effect is heard: the time from PlySnd to the first non-silent sample the mixer
 // hands to the audio device, with the samples of silence before it in the same buffer counted
 // as the time the device takes to play them. Once for an effect never played before (each
-// repetition another of the interface effects), once for an effect played again.
+// repetition another of the effect files p1, p2, ...), once for an effect played again.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
