@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the backup reader's fuzz target with clang (ASan, UBSan, libFuzzer) into build-fuzz/
-# and runs it on one core: fuzz/run.sh [seconds, default 180].
+# Builds the backup's fuzz target with clang (ASan, UBSan, libFuzzer) into build-fuzz/ and runs
+# it on one core, at low priority: fuzz/run.sh [seconds, default 180]. A backup the reader takes
+# is played on for a day of war and a flight tick, so the target needs Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-180}
@@ -12,5 +13,5 @@ corpus=build-fuzz/corpus
 mkdir -p "$corpus"
 build-fuzz/fuzz/nebrax_fuzz_backup_seed "$corpus"
 # rss and time limits: any input that needs more than 512 MB or a second is a finding
-build-fuzz/fuzz/nebrax_fuzz_backup -max_total_time="$seconds" -rss_limit_mb=512 -timeout=1 \
+LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0 QT_QPA_PLATFORM=offscreen nice -n 15 build-fuzz/fuzz/nebrax_fuzz_backup -max_total_time="$seconds" -rss_limit_mb=512 -timeout=1 \
   -max_len=16384 -dict=fuzz/backup.dict -print_final_stats=1 "$corpus"

@@ -10,6 +10,7 @@
 #include "backup/load_game.h"
 #include "backup/save_game.h"
 #include "platform/Shape.h"
+#include "state/game_date.h"
 #include "state/random.h"
 #include "state/script.h"
 #include "support/fixture.h"
@@ -255,21 +256,103 @@ TEST_F(BackupTest, DamagedFilesAreRejected)
 
 TEST_F(BackupTest, ValuesTheGameCannotUseAreRejected)
 {
-    const std::function<void()> cases[] = {
-        [] { Rnk = 9; }, [] { Rnk = -1; }, [] { ObjCur = 96; }, [] { ObjCur = -1; },
+    // each a consistent file, its checksum taken anew, as anyone editing a backup can do
+    const struct { const char* name; std::function<void()> make; } cases[] = {
+        {"rank past the table", [] { Rnk = 9; }},
+        {"rank below 0", [] { Rnk = -1; }},
+        {"destination past the objects", [] { ObjCur = 96; }},
+        {"destination below 0", [] { ObjCur = -1; }},
+        {"a Torvan object far outside the grid", [] { ObjX[16] = 9e8f; }},
+        {"a Torvan object in a human sector", [] { ObjX[16] = 0; ObjY[16] = 0; }},
+        {"a Torvan object outside the theatre of war", [] { ObjX[16] = 76999; ObjY[16] = 9000; }},
+        {"the home world outside its corner", [] { ObjX[56] = 20000; ObjY[56] = -30000; }},
+        {"Xroak outside its corner", [] { ObjX[75] = 50000; ObjY[75] = 15000; }},
+        {"no hull", [] { StrMax = 0; Str = 0; StrRep = 0; }},
+        {"a hull no ship has", [] { StrMax = 5000; }},
+        {"structure above the intact hull", [] { Str = StrMax + 1; }},
+        {"structure below 0", [] { Str = -1; }},
+        {"repairable structure above the hull", [] { StrRep = StrMax * 2; }},
+        {"no top speed", [] { TopSpd = 0; }},
+        {"top speed no ship has", [] { TopSpd = 32767; }},
+        {"missile capacity below 0", [] { AmmMax = -1; }},
+        {"more missiles than room", [] { Amm = int16_t(AmmMax + 1); }},
+        {"missiles below 0", [] { Amm = -1; }},
+        {"no reload interval", [] { FirInt = 0; }},
+        {"cargo capacity below 0", [] { DefCap = -100; }},
+        {"more cargo than room", [] { DefLod = int16_t(DefCap + 50); }},
+        {"sensor range no ship has", [] { ScnRng = 30000; }},
+        {"weapon factor above 1", [] { WpnFac = 1.5f; }},
+        {"engine power 0", [] { EngPow = 0; }},
+        {"engine power above 100 %", [] { EngPow = 150; }},
+        {"fuel above a full tank", [] { Ful = 1.5f; }},
+        {"fuel below 0", [] { Ful = -0.1f; }},
+        {"drag above 1", [] { Drg = 2; }},
+        {"difficulty no level has", [] { Dff = 0; }},
+        {"the ship far off the map", [] { CrdPosX = 5e7f; }},
+        {"distance below 0", [] { Dst = -5; }},
+        {"distance longer than the map", [] { Dst = 1e9f; }},
+        {"distance covered below 0", [] { DstCov = -1; }},
+        {"a day before the career", [] { GamDat = StartDate - 1; }},
+        {"a day long after the career", [] { GamDat = 2000000000; }},
+        {"shots below 0", [] { ShtCnt = -3; }},
+        {"enemy shots below 0", [] { EnmShtCnt = -3; }},
+        {"merit points below 0", [] { MrtPts = -1; }},
+        {"days without a fight below 0", [] { DayNoFgt = -1; }},
+        {"capture experience below 0", [] { CapCnt = -1; }},
+        {"a fleet below 0", [] { FltTvn = -10; }},
+        {"no morale", [] { MrlTvn = 0; }},
+        {"resources past all objects", [] { ObjTvn = 101; }},
+        {"a sector weight below 0", [] { SekTvn[4][2] = -0.5f; }},
+        {"a defense below 0", [] { ObjDef[3] = -1; }},
+        {"an empty surname", [] { PlyFamNam = ""; }},
+        {"a name longer than the dialog takes", [] { PlyNikNam = QString(21, 'x'); }},
+        {"an empty ship name", [] { ShpNam = ""; }},
     };
-    for (const auto& make : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Career();
-        make();
-        ASSERT_TRUE(SavBak("log"));  // a consistent file ...
+        c.make();
+        ASSERT_TRUE(SavBak("log"));
         QString loaded;
-        EXPECT_FALSE(LodBak(loaded));  // ... with a value that would index past a table
+        EXPECT_FALSE(LodBak(loaded));
     }
-    Career();
-    ObjCur = NoObj;
-    ASSERT_TRUE(SavBak("log"));
-    QString loaded;
-    EXPECT_TRUE(LodBak(loaded));
+}
+
+TEST_F(BackupTest, EveryBackupTheGameWritesIsAccepted)
+{
+    // the largest values a long career reaches, and a generator ship at the map's edge
+    const struct { const char* name; std::function<void()> make; } cases[] = {
+        {"no destination", [] { ObjCur = NoObj; }},
+        {"counters saturated", [] {
+             MrtPts = ShtCnt = EnmShtCnt = ShpAtt = ShpDes = CapCnt = DayNoPrm = DayNoFgt = 32767;
+         }},
+        {"the last days", [] { GamDat = LastDay + 20; DstCov = 3.2e6f; Scr = 2000000; }},
+        {"generator ship, full hold", [] {
+             TopSpd = 520; ScnRng = 500; AmmMax = Amm = 200; StrMax = StrRep = Str = 200;
+             FirInt = 3000; DefCap = DefLod = 5000; WpnFac = 0.97f; Dff = 1.5f; Rnk = 8;
+         }},
+        {"worn and empty", [] {
+             Str = 0.5f; StrRep = 3; Amm = 0; Ful = 0; EngPow = 1; Drg = 0.99f; Dff = 0.5f;
+         }},
+        {"at a corner of the map", [] { CrdPosX = -34440; CrdPosY = 61440; Dst = 173776; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Career();
+        c.make();
+        ASSERT_TRUE(SavBak("log"));
+        QString loaded;
+        EXPECT_TRUE(LodBak(loaded));
+    }
+    // every layout of the Torvan objects the new world draws, their positions read back with
+    // seven digits
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        Career(seed);
+        ASSERT_TRUE(SavBak("log"));
+        QString loaded;
+        ASSERT_TRUE(LodBak(loaded));
+    }
 }
 
 TEST_F(BackupTest, NothingIsWrittenOnceTheGameIsOver)

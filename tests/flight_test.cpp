@@ -12,6 +12,7 @@
 #include "shell/sound.h"
 #include "state/galaxy_map.h"
 #include "state/game_date.h"
+#include "state/number_format.h"
 #include "state/random.h"
 #include "station/frmFrdOpt.h"
 #include "support/fixture.h"
@@ -146,6 +147,21 @@ TEST_F(FlightTest, ATickIsADayOfFlight)
     EXPECT_EQ(g.lblArr.ForeColor(), Red);
     EXPECT_EQ(g.Line10.BorderColor(), Red);
     EXPECT_TRUE(g.tmrFlyTimBlk.Enabled());
+}
+
+TEST_F(FlightTest, AShipAtACrawlShowsTheLongestEstimateItCanCount)
+{
+    frmGam& g = Start();
+    CourseTo(g, 70000, 0);
+    Fly(g);
+    Str = 1e-13f;   // a hull held together by a thread: the ship barely moves
+    CalSpd();
+    ASSERT_GT(Spd, 0);
+    ASSERT_GT(double(Dst) / Spd, 2.2e9);   // more days than an Int32 holds
+    g.tmrFly_Timer();
+    EXPECT_EQ(g.lblFlyTim.Caption(), NumTxt(2147483646.0) + " d");
+    EXPECT_EQ(g.lblArr.Caption(), IsoDat(2147483647));   // the last day an Int32 counts
+    EXPECT_EQ(GamDat, 208861);
 }
 
 TEST_F(FlightTest, ACourseShorterThanADaysFlightEndsOnTheFirstTick)

@@ -188,7 +188,7 @@ TEST_F(GameOverRulesTest, ScoreLineHasItsFieldsAndCheckValue)
     // 2031+5+17 + 3000 + 3+212000+1+120+3+4+2+70+100+2+0+2471 + (11+'M') + (4+'A') + 0 + (8+'S')
     EXPECT_EQ(ChkVal(f), float(std::sqrt(220077.0)));
     EXPECT_EQ(ScrLin(f), "2031,5,17,\"Miller, Jr.\",\"Anna\",\"\",3000,\"Skyliner\",3,"
-                         "212000,1,120,3,4,2,70,100,2,0,2471,469.12366\r\n");
+                         "212000,1,120,3,4,2,70,100,2,0,2471,469.1237\r\n");
 }
 
 TEST_F(GameOverRulesTest, CheckValueTakesFirstCharactersInWindows1252)

@@ -83,6 +83,38 @@ TEST_F(GameOverScreenTest, LoadingClosesTheCareer)
     EXPECT_TRUE(scores().endsWith("\r\n"));
     EXPECT_EQ(scores().count('\n'), 1);
     EXPECT_FALSE(backupExists());
+    EXPECT_FALSE(screen.lblWrtErr.Visible());
+}
+
+TEST_F(GameOverScreenTest, AFileThatCannotBeWrittenKeepsTheBackupAndSaysSo)
+{
+    const struct { const char* name; const char* blocked; bool folder; } cases[] = {
+        {"archive", "/log", false},          // a file where the log folder should be
+        {"score list", "/scores.txt", true}, // a folder where the list should be
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& old : {appDir() + "/log", appDir() + "/scores.txt"}) {
+            QDir(old).removeRecursively();
+            QFile::remove(old);
+        }
+        captain();
+        writeBackup();
+        const QString blocked = appDir() + c.blocked;
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(blocked));
+        } else {
+            QFile f(blocked);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        frmGamOvr& screen = end(1);
+        EXPECT_TRUE(screen.lblWrtErr.Visible());
+        EXPECT_EQ(screen.lblWrtErr.Caption(),
+                  "The log or the score could not be saved. The backup has been kept.");
+        EXPECT_EQ(screen.lblWrtErr.ForeColor(), platform::rgb(0xFF0000));
+        EXPECT_TRUE(backupExists());
+        screen.Unload();
+    }
 }
 
 TEST_F(GameOverScreenTest, ASecondEndChangesNothing)

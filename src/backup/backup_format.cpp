@@ -1,11 +1,11 @@
 #include "backup/backup_format.h"
 
+#include "backup/backup_bounds.h"
 #include "backup/backup_items.h"
 #include "backup/checksum.h"
 #include "backup/float_text.h"
 #include "backup/item_codec.h"
 #include "state/script.h"
-#include "text/text.h"
 
 namespace script {
 
@@ -26,15 +26,6 @@ bool FmtGam(qsizetype logLength, QByteArray& gam)
     return w.End(gam);
 }
 
-static bool Usable()
-{
-    if (Rnk < 0 || Rnk > 8) return false;
-    if ((ObjCur < 0 || ObjCur >= ObjCnt) && ObjCur != NoObj) return false;
-    for (const QString& side : ObjCtl)
-        if (side != txt::Humans() && side != txt::Apaars() && side != txt::Torvans()) return false;
-    return true;
-}
-
 bool PrsGam(QByteArrayView gam, int16_t (&vis)[46], float& chk)
 {
     ItmRdr r(gam);
@@ -52,7 +43,7 @@ bool PrsGam(QByteArrayView gam, int16_t (&vis)[46], float& chk)
     } get{r, vis, visCount};
     for (const BakItm& item : BakItms())
         if (!std::visit(get, item.var)) return false;
-    return r.Float(chk) && r.End() && Usable();
+    return r.Float(chk) && r.End() && InBnd();
 }
 
 bool FmtLog(const QString& log, QByteArray& out)

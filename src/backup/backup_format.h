@@ -13,8 +13,8 @@ namespace script {
 bool FmtGam(qsizetype logLength, QByteArray& gam);
 
 // Reads a game file into the state; the 46 marker visibility flags go to vis and the stored
-// checksum to chk. False for anything that is not such a file, and for values the game cannot
-// use (a rank or destination out of range, a side that is not one of this build's).
+// checksum to chk. False for anything that is not such a file, and for values the game could
+// not have written (backup_bounds.h).
 bool PrsGam(QByteArrayView gam, int16_t (&vis)[46], float& chk);
 
 bool FmtLog(const QString& log, QByteArray& out);

@@ -10,13 +10,14 @@
 
 namespace script {
 
-void FinCar(const QDateTime& ended)
+bool FinCar(const QDateTime& ended)
 {
     for (const QString& entry : EndLogEnt(GamOvrCod)) AddLog(entry);
     RatCar();
-    WrtArc(ended, LogTxt());
-    if (Scr > 0) AppScrLin(ScrLin(ScrFldOf(ended.date())));
-    DelBak();
+    bool written = WrtArc(ended, LogTxt());
+    if (Scr > 0) written = AppScrLin(ScrLin(ScrFldOf(ended.date()))) && written;
+    if (written) DelBak();
+    return written;
 }
 
 }  // namespace script

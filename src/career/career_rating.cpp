@@ -40,13 +40,13 @@ int RepBnd(double rep)
 
 int DffLvl(float dff)
 {
-    return std::clamp(int(Round(double(dff) * 4)) - 2, 0, 4);
+    return std::clamp(CLng(double(dff) * 4) - 2, 0, 4);
 }
 
 int FgtEff()
 {
     if (ShtCnt < 1 || EnmShtCnt < 1) return 0;
-    return int(Round(5 * (double(DamDlt) / ShtCnt - double(DamRcv) / EnmShtCnt) + 50));
+    return CLng(5 * (double(DamDlt) / ShtCnt - double(DamRcv) / EnmShtCnt) + 50);
 }
 
 void RatCar()

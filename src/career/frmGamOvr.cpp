@@ -41,6 +41,13 @@ frmGamOvr::frmGamOvr() : Form(1024, 768)
     Label6.setCaption(QStringLiteral("0"));
     Label6.setVisible(false);
 
+    lblWrtErr.setBounds(256, 736, 512, 16);
+    lblWrtErr.setFont(gameFont(FontS));
+    lblWrtErr.setAlignment(Align::Center);
+    lblWrtErr.setForeColor(rgb(0xFF0000));
+    lblWrtErr.setCaption(txt::CareerNotWritten());
+    lblWrtErr.setVisible(false);
+
     cmdOK.setStretch(true);
     cmdOK.setBounds(984, 744, 32, 16);
     cmdOK.setPicture(QStringLiteral(":/ok.png"));
@@ -60,7 +67,7 @@ void frmGamOvr::Form_Load()
     const QString music = EndMus(GamOvrCod);
     if (!music.isEmpty()) PlyMus(music);
     Label2.setCaption(txt::EndReason(GamOvrCod));
-    FinCar(ended);
+    lblWrtErr.setVisible(!FinCar(ended));
     Label4.setCaption(txt::CareerSummary(Age(), RnkNam[Rnk], RepBnd(Rep)));
     Label5.setCaption(txt::ScoreSentence(DffLvl(Dff)));
     GamOvrStp = 0;
@@ -112,7 +119,7 @@ void frmGamOvr::tmrScr_Timer()
         // fast at first, slowing towards 500 ms a step near the end, the more sharply the
         // higher the score
         const double share = double(shown_) / scr;
-        tmrScr.setInterval(int(script::Round(499 * std::pow(share, scr / 1000.0) + 1)));
+        tmrScr.setInterval(script::CLng(499 * std::pow(share, scr / 1000.0) + 1));
         shown_ += 50;
         Label6.setCaption(QString::number(shown_));
     } else {

@@ -22,6 +22,7 @@ public:
     platform::Label Label4{this};      // age, rank and rating
     platform::Label Label5{this};      // difficulty; the score follows below
     platform::Label Label6{this};      // score counter
+    platform::Label lblWrtErr{this};   // the log archive or the score list could not be written
     platform::Image cmdOK{this};
     platform::Timer Timer1{this, 1000};  // reveal steps
     platform::Timer tmrScr{this, 1};     // score count

@@ -1,6 +1,7 @@
 #include "career/score_list.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 
@@ -35,11 +36,11 @@ ScrFld ScrFldOf(const QDate& ended)
     f.gamDat = GamDat;
     f.gamOvrCod = GamOvrCod;
     f.mrtPts = MrtPts;
-    f.rep = int(Round(Rep));
+    f.rep = CLng(Rep);
     f.shpDes = ShpDes;
     f.capCnt = CapCnt;
     f.fgtEff = FgtEff();
-    f.dff = int(Round(Dff * 100.0));
+    f.dff = CLng(Dff * 100.0);
     f.verMajor = NEBRAX_VERSION_MAJOR;
     f.verMinor = NEBRAX_VERSION_MINOR;
     return f;
@@ -69,16 +70,28 @@ QString ScrLin(const ScrFld& f)
         quoted(f.fstNam), quoted(f.nikNam), n(f.scr), quoted(f.shpNam), n(f.rnk),
         n(f.gamDat), n(f.gamOvrCod), n(f.mrtPts), n(f.rep), n(f.shpDes), n(f.capCnt),
         n(f.fgtEff), n(f.dff), n(f.verMajor), n(f.verMinor), n(f.mark),
-        QString::fromLatin1(FltTxt(ChkVal(f), FltDigitsExact))};
+        QString::fromLatin1(FltTxt(ChkVal(f)))};
     return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
 bool AppScrLin(const QString& line)
 {
-    QFile file(platform::appFolder() + QStringLiteral("/scores.txt"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const QByteArray bytes = line.toUtf8();
-    return file.write(bytes) == bytes.size();
+    // the list is written anew beside the old one and replaces it only when whole, so a crash
+    // in the middle leaves the old list as it was
+    const QString path = platform::appFolder() + QStringLiteral("/scores.txt");
+    QByteArray bytes;
+    QFile old(path);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly)) return false;
+        bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError) return false;
+        old.close();
+    }
+    bytes += line.toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(bytes);
+    return file.commit();
 }
 
 }  // namespace script

@@ -38,7 +38,8 @@ float ChkVal(const ScrFld& f);
 // The whole line with its check value and CR LF.
 QString ScrLin(const ScrFld& f);
 
-// Appends a line to the score list; false when the file cannot be written.
+// Appends a line to the score list, replacing the file only once the new one is whole; false
+// when it cannot be read or written.
 bool AppScrLin(const QString& line);
 
 }  // namespace script

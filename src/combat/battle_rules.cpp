@@ -33,12 +33,12 @@ float EnmFac()
 
 int RldInt()
 {
-    return int(Round(FirInt * (2.0 - StrFrc())));
+    return CLng(FirInt * (2.0 - StrFrc()));
 }
 
 int EnmFirInt(double r)
 {
-    return int(Round(3000 * (1 + r)));
+    return CLng(3000 * (1 + r));
 }
 
 double FlrChn()
@@ -49,7 +49,7 @@ double FlrChn()
 
 int FixInt(double q)
 {
-    return std::max(1, int(Round(50000 * q)));
+    return std::max(1, CLng(50000 * q));
 }
 
 double EscChn()

@@ -112,7 +112,7 @@ void frmBat::EnmMisHit()
     }
     if (HvyHit(d)) {
         PlySnd(QStringLiteral("heavyhit"));
-        lblMsg.setCaption(txt::HeavyHit(int(Round(100.0 * StrFrc()))));
+        lblMsg.setCaption(txt::HeavyHit(CLng(100.0 * StrFrc())));
         lblMsg.setVisible(true);
         tmrMsg.setEnabled(true);
         if (Str > 0) {

@@ -41,7 +41,7 @@ frmEnt::frmEnt() : Form(357, 104)
 void frmEnt::Form_Load()
 {
     cmdOK.setVisible(false);
-    tmrEnt.setInterval(int(Round(8000 + Rnd() * 8000)));
+    tmrEnt.setInterval(CLng(8000 + Rnd() * 8000));
     tmrEnt.setEnabled(true);
     tmrTim.setEnabled(true);
     PlyMus(QString());

@@ -143,9 +143,9 @@ void frmGam::Arrive()
 void frmGam::Fly(float dX, float dY)
 {
     if (Spd > 0) {
-        const int n = int(Round(double(Dst) / Spd));
+        const int n = CLng(double(Dst) / Spd);
         lblFlyTim.setCaption(txt::Days(NumTxt(n - 1)));
-        lblArr.setCaption(IsoDat(GamDat + n - 1));
+        lblArr.setCaption(IsoDat(CLng(double(GamDat) + n - 1)));   // n saturates on a crawl
     }
     const double f = double(Spd) / Dst;
     CrdPosX = float(CrdPosX - f * dX);

@@ -210,10 +210,10 @@ void frmGam::ShwPosSel(int row, int col)
     auto ships = [](float fleet, float cell, float sum) -> float { return sum != 0 ? fleet * cell / sum : 0.0f; };
     const float allied = ships(FltMen, SekMen[col][row], FltMen0) + ships(FltApr, SekApr[col][row], FltApr0);
     const float enemy = ships(FltTvn, SekTvn[col][row], FltTvn0);
-    const int A = int(Round(allied)), E = int(Round(enemy));
+    const int A = CLng(allied), E = CLng(enemy);
     QString fleet;
     if (A >= 15)
-        fleet = E > 0 ? txt::FleetSeen(A, int(Round(double(enemy) / 5) * 5)) : txt::FleetNone(A);
+        fleet = E > 0 ? txt::FleetSeen(A, CLng(Round(double(enemy) / 5) * 5)) : txt::FleetNone(A);
     else
         fleet = txt::FleetUnknown(std::max(A, 0));
     lblPosSel.setCaption(QStringList{SekCap(int16_t(row), int16_t(col)),

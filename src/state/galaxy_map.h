@@ -9,11 +9,11 @@ constexpr double MarkerSize = 1440;        // a marker is 9 x 9 pixels
 constexpr double GalCtrX = 27000, GalCtrY = 0;  // the galaxy's centre
 constexpr double WarRadius = 50000;        // the theatre of war around the centre
 
-inline double MapX(double y) { return 61440 - y; }   // map-x of a position
-inline double MapY(double x) { return 88440 - x; }   // map-y of a position
-inline double PosX(double mapY) { return 88440 - mapY; }
-inline double PosY(double mapX) { return 61440 - mapX; }
-inline double MarkerLeft(double y) { return 60720 - y; }  // top-left corner of a marker
-inline double MarkerTop(double x) { return 87720 - x; }
+constexpr double MapX(double y) { return 61440 - y; }   // map-x of a position
+constexpr double MapY(double x) { return 88440 - x; }   // map-y of a position
+constexpr double PosX(double mapY) { return 88440 - mapY; }
+constexpr double PosY(double mapX) { return 61440 - mapX; }
+constexpr double MarkerLeft(double y) { return 60720 - y; }  // top-left corner of a marker
+constexpr double MarkerTop(double x) { return 87720 - x; }
 
 }  // namespace script

@@ -23,7 +23,7 @@ QString IsoDat(int32_t day)
 
 int Age()
 {
-    return int(Round(GamDat / 365.2422)) - 547;
+    return CLng(GamDat / 365.2422) - 547;
 }
 
 }  // namespace script

@@ -176,7 +176,7 @@ void IniWld()
     DrwFlt();
 }
 
-static bool AllowedSector(int first, int second)
+bool AllowedSector(int first, int second)
 {
     static const int allowed[] = {4,  5,  6,  7,  11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25,
                                   26, 27, 28, 29, 35, 36, 37, 38, 39, 46, 47, 48, 49, 58, 59, 69};

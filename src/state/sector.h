@@ -21,6 +21,9 @@ QString SekCap(int16_t first, int16_t second);
 // of the three fleet grids to 0.
 void ClrCrn();
 
+// The 33 sectors a Torvan object of a new world may lie in (04 to 69, the upper half of the map).
+bool AllowedSector(int first, int second);
+
 // The ship's sector digits SekX, SekY from its position CrdPosX, CrdPosY.
 void SetShpSek();
 

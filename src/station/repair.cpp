@@ -25,7 +25,7 @@ float Reach(Repairer by, int i, double r)
     return float(0.2 * r + 0.6 * (years - 571) / (years - 570) / holder);
 }
 
-int Percent(double fraction) { return int(Round(100 * fraction)); }
+int Percent(double fraction) { return CLng(100 * fraction); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ Repair FixShp(int i, double r)
 int FixDay(float gain)
 {
     if (!(gain > 0)) return 0;
-    return int(Round(30.0 * gain / StrMax)) + 1;
+    return CLng(30.0 * gain / StrMax) + 1;
 }
 
 }  // namespace script

@@ -171,6 +171,8 @@ QString DifficultyLevel(int level);   // 0 "very low" .. 4 "very high"
 QString CareerSummary(int age, const QString& rank, int band);
 // "Considering the … difficulty level, this game is rated with a score of" (the score follows).
 QString ScoreSentence(int level);
+// The log archive or the score list could not be written, so the backup is kept.
+QString CareerNotWritten();
 
 // ---- encounters, the tactical battle and the capture ----
 QString YesWeAttack();            // "“Yes, we will attack!”" (the enemy ship alert)

@@ -15,8 +15,6 @@
 
 namespace script {
 
-constexpr int32_t LastDay = 225173;   // 1 July 2516: the crew recommends handing over
-
 // The courage rating sinks by a year's worth of 1 per year of service, and faster the longer
 // the commander avoids a fight; higher ranks lose less from avoiding fights.
 static void Decay(int n)

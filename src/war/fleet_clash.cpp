@@ -11,8 +11,8 @@ namespace script {
 // A sector at random: two draws, each Round(Rnd * 9); 0 and 9 come half as often.
 static void RndSek(int& col, int& row)
 {
-    row = int(Round(Rnd() * 9));
-    col = int(Round(Rnd() * 9));
+    row = CLng(Rnd() * 9);
+    col = CLng(Rnd() * 9);
 }
 
 // Does the attacker sink a ship? Only when both sides have at least one ship there; only

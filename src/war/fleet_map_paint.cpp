@@ -12,7 +12,7 @@ namespace script {
 int FltInt(double strength)
 {
     if (!(strength > 0)) return 0;
-    return int(Round(255.0 * strength / (strength + 5.0)));
+    return CLng(255.0 * strength / (strength + 5.0));
 }
 
 bool TvnSeen(int col, int row) { return Round(AldStr(col, row)) >= 15; }

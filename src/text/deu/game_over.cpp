@@ -125,4 +125,9 @@ QString ScoreSentence(int level)
                           "bewertet:");
 }
 
+QString CareerNotWritten()
+{
+    return QStringLiteral("Logbuch oder Punktzahl nicht gespeichert. Die Sicherung bleibt.");
+}
+
 }  // namespace txt

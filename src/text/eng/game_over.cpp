@@ -113,4 +113,9 @@ QString ScoreSentence(int level)
            QStringLiteral(" difficulty level, this game is rated with a score of");
 }
 
+QString CareerNotWritten()
+{
+    return QStringLiteral("The log or the score could not be saved. The backup has been kept.");
+}
+
 }  // namespace txt
