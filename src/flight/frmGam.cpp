@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
+#include "shell/frmMnu.h"
 #include "shell/sound.h"
 #include "state/number_format.h"
 #include "state/rounding.h"
@@ -332,7 +333,8 @@ void frmGam::connectHandlers()
     cmdAut.onClick = [this] { cmdAut_Click(); };
     Picture1.onMouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
     picEngPow.onMouseDown = [this](int b, int s, double x, double y) { picEngPow_MouseDown(b, s, x, y); };
-    // cmdWrm: the wormhole
+    cmdWrm.onClick = [this] { cmdWrm_Click(); };
+    tmrWrm.onTimer = [this] { tmrWrm_Timer(); };
 }
 
 // ---- load and unload ----
@@ -440,7 +442,13 @@ void frmGam::cmdLog_Click()
     Forms::get<frmLog>().ShowModal();
 }
 
+// The game goes on only by a resume from the backup or by a new career.
 void frmGam::cmdMnu_Click()
 {
-    // the main menu is wired by the issue that builds frmMnu
+    script::PlySnd(QStringLiteral("click"));
+    frmMnu& menu = Forms::get<frmMnu>();
+    menu.Show();
+    Hide();
+    script::PlyMus(QStringLiteral("menu"));
+    if (script::MusOn == script::True) menu.tmrSndChk.setEnabled(true);
 }
