@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
 
 #include "backup/backup_files.h"
 #include "backup/load_game.h"
@@ -18,13 +20,14 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
+#include "shell/frmMnu.h"
 #include "shell/sound.h"
 #include "state/game_date.h"
 #include "state/random.h"
 #include "station/frmFrdOpt.h"
 #include "support/game_over.h"
-#include "support/label_fits.h"
 #include "support/main_screen.h"
+#include "support/menu.h"
 #include "text/text.h"
 
 using namespace script;
@@ -172,11 +175,17 @@ TEST_F(NewCareerTest, DifficultyFromTheChosenLabel)
 
 TEST_F(NewCareerTest, CancelKeepsTheDialogsContents)
 {
-    frmPlyNam& d = dialog();
+    frmMnu& m = support::MenuPanel();
+    frmPlyNam& d = Forms::get<frmPlyNam>();
     d.txtPlyFamNam.setText("Smith");
     d.lblDff_Click(1);
-    platform::sendKeyToActive(platform::vk::Esc);
+    QString seen;
+    support::AnswerActive(seen, platform::vk::Esc);
+    QTest::mouseClick(&m.cmdNewGam, Qt::LeftButton);
+    EXPECT_EQ(seen, "frmPlyNam");
     EXPECT_FALSE(d.Visible());
+    EXPECT_TRUE(m.Visible());
+    EXPECT_TRUE(m.picMnu.Visible());
     EXPECT_TRUE(Forms::loaded<frmPlyNam>());
     EXPECT_FALSE(Forms::loaded<frmGam>());
     EXPECT_EQ(PlyFamNam, "");
@@ -227,6 +236,60 @@ TEST_F(NewCareerTest, ConfirmingStartsAFreshCareer)
     EXPECT_EQ(PlyNikNam, "Ace");
     EXPECT_EQ(Dff, 1.0f);
     EXPECT_NEAR(Drg, drg, 1e-6);
+}
+
+// The whole way in through the real screens: the menu, F2, the names typed, the hardest level.
+TEST_F(NewCareerTest, FromTheMenuToTheMainScreen)
+{
+    using namespace platform::vk;
+    frmMnu& m = support::MenuPanel();
+    m.tmrSndChk.setEnabled(true);
+    ASSERT_FALSE(m.cmdCntGam.Visible());
+    MusOn = True;
+    QString seen;
+    bool panelHidden = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmPlyNam*>(Forms::active());
+        seen = d ? "frmPlyNam" : "";
+        panelHidden = !m.picMnu.Visible();
+        if (!d) return;
+        auto word = [](std::initializer_list<int> keys) {
+            int shift = platform::ShiftMask;
+            for (int k : keys) platform::sendKeyToActive(k, shift), shift = 0;
+        };
+        word({S, M, I, T, H});
+        platform::sendKeyToActive(Tab);
+        word({J, O, H, N});
+        QTest::mouseClick(&d->lblDff150, Qt::LeftButton);
+        platform::sendKeyToActive(Return);
+    });
+    platform::sendKeyToActive(F2);
+
+    EXPECT_EQ(seen, "frmPlyNam");
+    EXPECT_TRUE(panelHidden);
+    EXPECT_EQ(PlyFamNam, "Smith");
+    EXPECT_EQ(PlyFstNam, "John");
+    EXPECT_EQ(Dff, 1.5f);
+    EXPECT_EQ(FltTvn, 1500);
+    frmGam& g = Forms::get<frmGam>();
+    EXPECT_TRUE(g.Visible());
+    EXPECT_EQ(Forms::active(), &g);
+    EXPECT_EQ(ObjNam[ObjCur], "Earth");
+    EXPECT_EQ(g.lblSekPos.Caption(), "Space sector 74");
+    EXPECT_EQ(g.lblPly.Caption(), "Lieutenant J. Smith");
+    EXPECT_TRUE(LogTxt().endsWith("\r\nLieutenant John Smith takes command over the SFS Skyliner.\r\n\r\n"));
+    EXPECT_TRUE(sound::MusFil().endsWith("/data/space.mp3"));
+    // the menu gives way, with a game to continue and without its music check
+    EXPECT_FALSE(m.Visible());
+    EXPECT_TRUE(m.picMnu.Visible());
+    EXPECT_TRUE(m.cmdCntGam.Visible());
+    EXPECT_TRUE(m.lblF1.Visible());
+    EXPECT_FALSE(m.tmrSndChk.Enabled());
+    QString log;
+    ClrStt();
+    ASSERT_TRUE(LodBak(log));
+    EXPECT_EQ(Dff, 1.5f);
+    EXPECT_EQ(PlyFamNam, "Smith");
 }
 
 // Names with commas, apostrophes and letters beyond ASCII are kept wherever the game

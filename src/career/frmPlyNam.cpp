@@ -5,7 +5,9 @@
 #include "career/new_career.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/Forms.h"
 #include "platform/KeyCodes.h"
+#include "shell/frmMnu.h"
 #include "shell/sound.h"
 #include "state/script.h"
 #include "text/text.h"
@@ -41,12 +43,18 @@ void Caption(Label& l, int y, const QString& caption)
     l.setAutoSize(true);
 }
 
+// The menu that opened the dialog shows its panel again.
+void ShwMnuPnl()
+{
+    if (Forms::loaded<frmMnu>()) Forms::get<frmMnu>().ShwMnuPnl();
+}
+
 } // namespace
 
 frmPlyNam::frmPlyNam() : Form(528, 256)
 {
     Shape1.setBounds(8, 8, 512, 240);
-    Put(lblTtl, 16, 16, 496, 24, FontL, 0xFFFFFF, txt::NewGameTitle());
+    Put(lblTtl, 16, 16, 496, 24, FontL, 0xFFFFFF, txt::StartNewGame());
     Put(lblPol, 16, 48, 240, 16, FontM, 0xFFFFFF, txt::YourName());
     Caption(Label1, 72, txt::SurnameCaption());
     Caption(Label2, 120, txt::FirstNamesCaption());
@@ -129,6 +137,7 @@ void frmPlyNam::cmdOK_Click()
     script::PlyFstNam = txtPlyFstNam.Text();
     script::PlyNikNam = txtPlyNikNam.Text();
     Hide();
+    ShwMnuPnl();   // for the time the menu comes back: the new career hides the menu itself
     script::NewCar();
 }
 
@@ -136,4 +145,5 @@ void frmPlyNam::cmdCcl_Click()
 {
     script::PlySnd(QStringLiteral("click"));
     Hide();
+    ShwMnuPnl();
 }

@@ -10,6 +10,7 @@
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Forms.h"
+#include "shell/frmMnu.h"
 #include "shell/sound.h"
 #include "state/script.h"
 #include "station/frmFrdOpt.h"
@@ -40,6 +41,13 @@ void NewCar()
     AddLog(txt::LeftObject(ObjKnd[ObjCur], ObjNam[ObjCur]));
     ShwMsg(txt::ShipReleased());
     g.Show();
+    if (Forms::loaded<frmMnu>()) {
+        frmMnu& m = Forms::get<frmMnu>();
+        m.Hide();
+        m.cmdCntGam.setVisible(true);
+        m.lblF1.setVisible(true);
+        m.tmrSndChk.setEnabled(false);
+    }
     PlyMus(QStringLiteral("space"));
     if (GamOvrCod == 0) SavGam();
 }

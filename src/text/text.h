@@ -173,7 +173,6 @@ QString CareerSummary(int age, const QString& rank, int band);
 QString ScoreSentence(int level);
 
 // ---- the new career and the new ships ----
-QString NewGameTitle();           // "Start new game"
 QString YourName();               // "Your name:"
 QString SurnameCaption();         // "Surname"
 QString FirstNamesCaption();      // "First name(s)"

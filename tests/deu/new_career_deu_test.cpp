@@ -9,7 +9,7 @@
 #include "state/random.h"
 #include "state/script.h"
 #include "support/fixture.h"
-#include "support/label_fits.h"
+#include "support/menu.h"
 #include "text/text.h"
 
 using namespace script;

@@ -3,7 +3,6 @@
 
 namespace txt {
 
-QString NewGameTitle() { return QStringLiteral("Neues Spiel beginnen"); }
 QString YourName() { return QStringLiteral("Ihr Name:"); }
 QString SurnameCaption() { return QStringLiteral("Nachname"); }
 QString FirstNamesCaption() { return QStringLiteral("Vorname(n)"); }

@@ -3,7 +3,6 @@
 
 namespace txt {
 
-QString NewGameTitle() { return QStringLiteral("Start new game"); }
 QString YourName() { return QStringLiteral("Your name:"); }
 QString SurnameCaption() { return QStringLiteral("Surname"); }
 QString FirstNamesCaption() { return QStringLiteral("First name(s)"); }
