@@ -5,7 +5,6 @@
 #include "career/log.h"
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
-#include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "shell/frmMnu.h"
 #include "shell/sound.h"
@@ -18,7 +17,6 @@
 namespace script {
 
 using platform::Forms;
-using platform::rgb;
 
 bool LodGam()
 {
@@ -51,14 +49,8 @@ void RstGam()
     g.ShwPow();
     g.ClrCrs();
     g.FilPnl();
-    if (WrmGen == True) {
-        g.ShwWrmPnl();
-        g.cmdWrm.setEnabled(false);
-        g.cmdWrm.setBackColor(rgb(0x800000));
-        const QString first = WrmSts == True ? txt::NoCourseSet() : txt::AdjustmentNecessary();
-        g.lblWrmSts.setCaption(first + QStringLiteral("\r\n") + txt::GeneratorNotAvailable());
-        g.lblWrmSts.setForeColor(rgb(0xFF0000));
-    }
+    if (WrmGen == True)
+        g.ShwWrmNotAvl(WrmSts == True ? txt::NoCourseSet() : txt::AdjustmentNecessary());
     g.Show();
     if (Forms::loaded<frmMnu>()) {
         frmMnu& m = Forms::get<frmMnu>();

@@ -170,6 +170,9 @@ public:
     void NoCrsDsp();
     // The wormhole generator block shown, the orange stripe lengthened.
     void ShwWrmPnl();
+    // The generator block shown with the generator not available: button dark red and
+    // disabled, `first` and "Generator not available" in red.
+    void ShwWrmNotAvl(const QString& first);
     // The fuel warning ended: "Fuel " and its rule brown and shown, the gauge shown, the
     // blinking stopped (refuelling, empty tanks, a new ship).
     void EndFulWrn();

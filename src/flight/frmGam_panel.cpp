@@ -76,6 +76,15 @@ void frmGam::ShwWrmPnl()
         w->setVisible(true);
 }
 
+void frmGam::ShwWrmNotAvl(const QString& first)
+{
+    ShwWrmPnl();
+    cmdWrm.setEnabled(false);
+    cmdWrm.setBackColor(rgb(DarkRed));
+    lblWrmSts.setCaption(TwoLines(first, txt::GeneratorNotAvailable()));
+    lblWrmSts.setForeColor(rgb(Red));
+}
+
 void frmGam::EndFulWrn()
 {
     for (Label* l : {&Label7}) l->setForeColor(rgb(Brown));

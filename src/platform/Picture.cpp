@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include "platform/Sunken.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -7,7 +9,7 @@
 namespace platform {
 
 namespace {
-constexpr int BorderPixels = 2;
+constexpr int BorderPixels = SunkenPixels;
 } // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent), Control(this)
@@ -140,19 +142,7 @@ void Picture::paintEvent(QPaintEvent* e)
         if (drawn_ && !layer_.isNull()) p.drawImage(inside, layer_, source);
     }
     p.setClipping(false);
-    if (border_) {
-        // sunken: shadow on the top and left, light on the bottom and right
-        const int w = width(), h = height();
-        auto edge = [&](int x, int y, int ww, int hh, QColor c) { p.fillRect(x, y, ww, hh, c); };
-        edge(0, 0, w, 1, QColor(0x80, 0x80, 0x80));
-        edge(0, 0, 1, h, QColor(0x80, 0x80, 0x80));
-        edge(1, 1, w - 2, 1, QColor(0x40, 0x40, 0x40));
-        edge(1, 1, 1, h - 2, QColor(0x40, 0x40, 0x40));
-        edge(0, h - 1, w, 1, QColor(0xFF, 0xFF, 0xFF));
-        edge(w - 1, 0, 1, h, QColor(0xFF, 0xFF, 0xFF));
-        edge(1, h - 2, w - 2, 1, QColor(0xD4, 0xD0, 0xC8));
-        edge(w - 2, 1, 1, h - 2, QColor(0xD4, 0xD0, 0xC8));
-    }
+    if (border_) paintSunken(p, width(), height());
 }
 
 QPointF Picture::layerPoint(double x, double y) const

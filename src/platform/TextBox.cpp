@@ -1,14 +1,17 @@
 #include "platform/TextBox.h"
 
 #include "platform/Fonts.h"
+#include "platform/Sunken.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace platform {
 
@@ -79,6 +82,27 @@ void TextBox::setMaxLength(int length)
     if (line_) line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
 
+namespace {
+class Refuse : public QValidator {
+public:
+    Refuse(const QString& characters, QObject* parent) : QValidator(parent), chars_(characters) {}
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : chars_)
+            if (input.contains(c)) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    QString chars_;
+};
+} // namespace
+
+void TextBox::setRefused(const QString& characters)
+{
+    if (line_) line_->setValidator(characters.isEmpty() ? nullptr : new Refuse(characters, line_));
+}
+
 void TextBox::setLocked(bool locked)
 {
     locked_ = locked;
@@ -103,10 +127,16 @@ void TextBox::setBackColor(QColor color)
 void TextBox::setBorder(bool on)
 {
     border_ = on;
-    if (line_)
-        line_->setFrame(on);
-    else
-        area_->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+    const int m = on ? SunkenPixels : 0;
+    layout()->setContentsMargins(m, m, m, m);
+    update();
+}
+
+void TextBox::paintEvent(QPaintEvent*)
+{
+    if (!border_) return;
+    QPainter p(this);
+    paintSunken(p, width(), height());
 }
 
 void TextBox::applyColors()

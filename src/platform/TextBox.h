@@ -27,12 +27,16 @@ public:
     // Most characters the user can type; 0 for no limit (single-line boxes).
     void setMaxLength(int length);
     int MaxLength() const { return maxLength_; }
+    // Characters the user cannot bring into a single-line box: a key or a paste that would
+    // bring one in is refused as a whole. setText is not checked.
+    void setRefused(const QString& characters);
     void setLocked(bool locked); // read-only
     bool Locked() const { return locked_; }
     void setForeColor(QColor color);
     QColor ForeColor() const { return fore_; }
     void setBackColor(QColor color);
     QColor BackColor() const { return back_; }
+    // The sunken edge of a classic text box (off: no edge at all).
     void setBorder(bool on);
     bool Border() const { return border_; }
     // Cursor position in characters (the end of the text scrolls it into view).
@@ -45,6 +49,7 @@ public:
     QWidget* editor() const;
 
 protected:
+    void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 

@@ -1,6 +1,7 @@
 #include "shell/frmMnu.h"
 
 #include "backup/resume_game.h"
+#include "career/frmPlyNam.h"
 #include "platform/AppFolder.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -90,6 +91,7 @@ void frmMnu::layOutPanel()
     };
     cmdCntGam.onClick = [this] { cmdCntGam_Click(); };
     cmdSty.onClick = [this] { cmdSty_Click(); };
+    cmdNewGam.onClick = [this] { cmdNewGam_Click(); };
     cmdMan.onClick = [this] { cmdMan_Click(); };
     cmdInf.onClick = [this] { cmdInf_Click(); };
     cmdExt.onClick = [this] { cmdExt_Click(); };
@@ -183,6 +185,7 @@ void frmMnu::Form_KeyDown(int& KeyCode, int Shift)
     case vk::F1:
         if (cmdCntGam.Visible()) cmdCntGam_Click();
         break;
+    case vk::F2: cmdNewGam_Click(); break;
     case vk::F3: cmdSty_Click(); break;
     case vk::F4: cmdMan_Click(); break;
     case vk::F5: cmdInf_Click(); break;
@@ -226,6 +229,7 @@ static void OpnDlg(Picture& panel)
     Forms::get<Dialog>().ShowModal();
 }
 
+void frmMnu::cmdNewGam_Click() { OpnDlg<frmPlyNam>(picMnu); }
 void frmMnu::cmdMan_Click() { OpnDlg<frmMan>(picMnu); }
 void frmMnu::cmdInf_Click() { OpnDlg<frmInf>(picMnu); }
 void frmMnu::cmdExt_Click() { OpnDlg<frmExt>(picMnu); }

@@ -72,6 +72,7 @@ public:
     void lblSkpInt_Click();
     void cmdCntGam_Click();
     void cmdSty_Click();
+    void cmdNewGam_Click();
     void cmdMan_Click();
     void cmdInf_Click();
     void cmdExt_Click();

@@ -174,6 +174,24 @@ QString ScoreSentence(int level);
 // The log archive or the score list could not be written, so the backup is kept.
 QString CareerNotWritten();
 
+// ---- the new career and the new ships ----
+QString YourName();               // "Your name:"
+QString SurnameCaption();         // "Surname"
+QString FirstNamesCaption();      // "First name(s)"
+QString NicknameCaption();        // "Nickname (optional)"
+QString DifficultyCaption();      // "Difficulty level:" (the levels: DifficultyLevel)
+QString CurrentGameLost();        // "The current game will be lost!"
+QString OkCaption();              // "OK"
+QString CancelCaption();          // "Cancel"
+// The log entry of a new commander: rank, first name(s), surname, ship's name.
+QString TakesCommandLog(const QString& rank, const QString& first, const QString& family,
+                        const QString& ship);
+QString ShipReadyForAction(const QString& ship);   // "The … is now completely ready for action."
+QString NewShip1Letter(const QString& ship);       // Fleet Command assigns the drawn ship
+QString NewShip2Letter();                          // … and the ship with the wormhole generator
+QString NameNewShip();            // "You may give your new ship a name. How shall it be called?"
+QString SfsCaption();             // "SFS" before the name box
+
 // ---- encounters, the tactical battle and the capture ----
 QString YesWeAttack();            // "“Yes, we will attack!”" (the enemy ship alert)
 QString NoWeContinue();           // "“No, we will continue our voyage.”"
