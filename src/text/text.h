@@ -208,4 +208,41 @@ QString CapturedLog(const QString& kind, const QString& name);
 // The report of a capture: `again` when the object returns to its own people.
 QString CaptureSuccess(const QString& kind, const QString& name, const QString& side, bool again);
 
+// ---- the ship state report ----
+QString ShipsState();             // "SHIP’S STATE"
+QString CommandingOfficer();      // the report's section headings
+QString StructureHeading();
+QString PropulsionSystem();
+QString WeaponSystems();
+QString Sensors();
+QString Cargo();
+QString NameCaption();            // the captions above the values, each ending in a blank
+QString RankCaption();
+QString AgeCaption();
+QString ShipsDestroyedCaption();
+QString EffectivityCaption();
+QString ReputationCaption();
+QString TopSpeedCaption();
+QString DistanceCoveredCaption();
+QString AmmunitionCaption();
+QString RangeCaption();
+QString DefenseSystemsCaption();
+QString NotYetRated();
+QString CourageWord(int band);    // 0 "cowardly" .. 9 "heroic", bands of 5 of the courage rating
+// "Smith, John “Jack”"; without a nickname "Smith, John"
+QString OfficerName(const QString& family, const QString& first, const QString& nick);
+QString Tons(int load, int capacity);          // "50/100 t"
+QString StructureIntact(int percent);          // "40 % intact"
+QString StructureDamaged(int damaged, int irreparable);   // "30 % damaged, 30 % irreparable"
+
+// ---- Fleet Command's promotion, reprimand and the quit question ----
+QString OrderedToCommand();       // the ship docked, the commander is ordered to Fleet Command
+QString PromotionSpeech(const QString& rank);   // the new rank
+QString LogPromoted(const QString& first, const QString& family, const QString& rank);
+QString ReprimandMild(const QString& rank);
+QString ReprimandHarsh(const QString& rank);
+QString QuitQuestion();
+QString QuitYes();
+QString QuitNo();
+
 }  // namespace txt

@@ -1,0 +1,42 @@
+#include "text/text.h"
+
+namespace txt {
+
+QString OrderedToCommand()
+{
+    return QStringLiteral("Unmittelbar nachdem das Schiff an der Station des Planeten angedockt hat, werden Sie "
+                          "zum Kommando der Raumflotte befohlen.");
+}
+
+QString PromotionSpeech(const QString& rank)
+{
+    return QStringLiteral("„Sie leisten da draußen gute Arbeit. Daher darf ich Ihnen mitteilen, dass Sie in den "
+                          "Dienstgrad eines ") +
+           rank + QStringLiteral("s befördert werden. Herzlichen Glückwunsch! Machen Sie weiter so!“");
+}
+
+QString LogPromoted(const QString& first, const QString& family, const QString& rank)
+{
+    return first + QStringLiteral(" ") + family + QStringLiteral(" wird zum ") + rank + QStringLiteral(" befördert.");
+}
+
+QString ReprimandMild(const QString& rank)
+{
+    return QStringLiteral("„Warum sind Sie so zurückhaltend, ") + rank +
+           QStringLiteral("? Ich bin sicher, dass Sie ein hervorragender Offizier sind. Warum beweisen Sie es uns "
+                          "also nicht?“");
+}
+
+QString ReprimandHarsh(const QString& rank)
+{
+    return QStringLiteral("„Was ist los mit Ihnen, ") + rank +
+           QStringLiteral("? Sie sind nicht in der Raumflotte, um Däumchen zu drehen! Fliegen Sie jetzt hinaus "
+                          "und kämpfen Sie gegen die Torvans! Sonst werfen wir Sie hier raus, damit Sie genug Zeit "
+                          "haben, sich darauf vorzubereiten, Sklave der Torvans zu sein!“");
+}
+
+QString QuitQuestion() { return QStringLiteral("„Wollen Sie Ihren Dienst bei der Raumflotte wirklich beenden?“"); }
+QString QuitYes() { return QStringLiteral("„Ja, Dienst beenden.“"); }
+QString QuitNo() { return QStringLiteral("„Nein, Dienst fortsetzen.“"); }
+
+}  // namespace txt
