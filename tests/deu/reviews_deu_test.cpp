@@ -59,7 +59,7 @@ TEST_F(GermanReviews, PromotionReprimandAndQuitInGerman)
         support::ModalWatch watch;
         watch.on<frmPrm>([](frmPrm& p) {
             EXPECT_TRUE(p.lblTlk.Caption().startsWith("Unmittelbar nachdem das Schiff"));
-            EXPECT_TRUE(p.lblPrm.Caption().contains("in den Dienstgrad eines Lt. Commanders befördert"));
+            EXPECT_TRUE(p.lblPrm.Caption().contains("Ihre Beförderung zum Lt. Commander mitteilen"));
             EXPECT_LE(p.lblPrm.lines().size() * p.lblPrm.fontMetrics().height(), 73) << "the speech fits";
             support::Shot(p.grab().toImage(), "promotion-deu");
             sendKeyToActive(vk::Return);
@@ -78,7 +78,7 @@ TEST_F(GermanReviews, PromotionReprimandAndQuitInGerman)
         sendKeyToActive(vk::Space);
     });
     reprimand.on<frmQut>([](frmQut& q) {
-        EXPECT_EQ(q.lblQst.Caption(), "„Wollen Sie Ihren Dienst bei der Raumflotte wirklich beenden?“");
+        EXPECT_EQ(q.lblQst.Caption(), "„Wollen Sie Ihren Dienst wirklich quittieren?“");
         EXPECT_EQ(q.cmdYes.Caption(), "„Ja, Dienst beenden.“");
         EXPECT_EQ(q.cmdNo.Caption(), "„Nein, Dienst fortsetzen.“");
         EXPECT_LE(q.lblQst.lines().size(), 2);

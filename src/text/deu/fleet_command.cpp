@@ -10,9 +10,8 @@ QString OrderedToCommand()
 
 QString PromotionSpeech(const QString& rank)
 {
-    return QStringLiteral("„Sie leisten da draußen gute Arbeit. Daher darf ich Ihnen mitteilen, dass Sie in den "
-                          "Dienstgrad eines ") +
-           rank + QStringLiteral("s befördert werden. Herzlichen Glückwunsch! Machen Sie weiter so!“");
+    return QStringLiteral("„Sie leisten da draußen gute Arbeit. Daher darf ich Ihnen Ihre Beförderung zum ") + rank +
+           QStringLiteral(" mitteilen. Herzlichen Glückwunsch! Weiter so!“");
 }
 
 QString LogPromoted(const QString& first, const QString& family, const QString& rank)
@@ -30,12 +29,12 @@ QString ReprimandMild(const QString& rank)
 QString ReprimandHarsh(const QString& rank)
 {
     return QStringLiteral("„Was ist los mit Ihnen, ") + rank +
-           QStringLiteral("? Sie sind nicht in der Raumflotte, um Däumchen zu drehen! Fliegen Sie jetzt hinaus "
-                          "und kämpfen Sie gegen die Torvans! Sonst werfen wir Sie hier raus, damit Sie genug Zeit "
-                          "haben, sich darauf vorzubereiten, Sklave der Torvans zu sein!“");
+           QStringLiteral("? Sie sind nicht in der Raumflotte, um Däumchen zu drehen! Fliegen Sie hinaus und "
+                          "kämpfen Sie gegen die Torvans! Sonst werfen wir Sie raus, damit Sie genug Zeit haben, "
+                          "sich auf ein Leben als Sklave der Torvans vorzubereiten!“");
 }
 
-QString QuitQuestion() { return QStringLiteral("„Wollen Sie Ihren Dienst bei der Raumflotte wirklich beenden?“"); }
+QString QuitQuestion() { return QStringLiteral("„Wollen Sie Ihren Dienst wirklich quittieren?“"); }
 QString QuitYes() { return QStringLiteral("„Ja, Dienst beenden.“"); }
 QString QuitNo() { return QStringLiteral("„Nein, Dienst fortsetzen.“"); }
 
