@@ -58,7 +58,8 @@ TEST_F(GermanReviews, PromotionReprimandAndQuitInGerman)
     {
         support::ModalWatch watch;
         watch.on<frmPrm>([](frmPrm& p) {
-            EXPECT_TRUE(p.lblTlk.Caption().startsWith("Unmittelbar nachdem das Schiff"));
+            EXPECT_TRUE(p.lblTlk.Caption().startsWith("Unmittelbar nach dem Andocken"));
+            EXPECT_LE(p.lblTlk.lines().size() * p.lblTlk.fontMetrics().height(), 57) << "the order fits";
             EXPECT_TRUE(p.lblPrm.Caption().contains("Ihre Beförderung zum Lt. Commander mitteilen"));
             EXPECT_LE(p.lblPrm.lines().size() * p.lblPrm.fontMetrics().height(), 73) << "the speech fits";
             support::Shot(p.grab().toImage(), "promotion-deu");

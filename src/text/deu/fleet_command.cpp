@@ -4,8 +4,8 @@ namespace txt {
 
 QString OrderedToCommand()
 {
-    return QStringLiteral("Unmittelbar nachdem das Schiff an der Station des Planeten angedockt hat, werden Sie "
-                          "zum Kommando der Raumflotte befohlen.");
+    return QStringLiteral("Unmittelbar nach dem Andocken an der Station des Planeten werden Sie zum "
+                          "Flottenkommando befohlen.");
 }
 
 QString PromotionSpeech(const QString& rank)
