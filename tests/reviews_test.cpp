@@ -266,10 +266,16 @@ TEST_F(Reviews, YesAndEnterQuitTheServiceNoAndEscReturnToTheStation)
     const std::pair<int, bool> answers[] = {{vk::N, false}, {vk::Esc, false}, {vk::Y, true}, {vk::Return, true}};
     for (auto [key, quits] : answers) {
         support::StartCareer();
+        MusOn = SndOn = True;
         Rnk = 3;   // a Captain who collected no score
         ModalWatch watch;
         bool backAtStation = false;
-        watch.on<frmQut>([key](frmQut&) { sendKeyToActive(key); });
+        QString sound;
+        watch.on<frmQut>([key, &sound](frmQut&) {
+            PlySnd(QStringLiteral("open"));
+            sendKeyToActive(key);
+            sound = sound::SndFil();
+        });
         Arrive(Earth, watch, [&](frmFrdOpt& s) {
             sendKeyToActive(vk::F12);
             backAtStation = Forms::loaded<frmFrdOpt>() && Forms::active() == &s;
@@ -277,7 +283,7 @@ TEST_F(Reviews, YesAndEnterQuitTheServiceNoAndEscReturnToTheStation)
         EXPECT_EQ(watch.seen, "frmFrdOpt frmQut") << key;
         EXPECT_FALSE(Forms::loaded<frmQut>());
         EXPECT_EQ(backAtStation, !quits) << key;
-        EXPECT_TRUE(sound::SndFil().endsWith("/click.mp3"));
+        EXPECT_TRUE(sound.endsWith("/click.mp3")) << key;
         if (!quits) {
             EXPECT_EQ(GamOvrCod, 0);
             EXPECT_FALSE(Forms::loaded<frmGamOvr>());
@@ -287,6 +293,7 @@ TEST_F(Reviews, YesAndEnterQuitTheServiceNoAndEscReturnToTheStation)
         ASSERT_TRUE(Forms::loaded<frmGamOvr>());
         EXPECT_TRUE(Forms::get<frmGamOvr>().Visible());
         EXPECT_EQ(Forms::get<frmGamOvr>().Label2.Caption(), "You have quit your service at Space Fleet.");
+        EXPECT_TRUE(sound::MusFil().endsWith("/station.mp3")) << "the game-over screen's music for quitting";
         EXPECT_EQ(Scr, 3000) << "(0 + 1000 × 3) × 1 × 1";
         EXPECT_TRUE(LogTxt().contains("Captain John Smith quits his service at Space Fleet."));
         Forms::unload<frmGamOvr>();
