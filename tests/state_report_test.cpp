@@ -142,7 +142,7 @@ TEST_F(StateReport, CourageEfficiencyAndNamesAreReadAfreshEachTime)
 
 TEST_F(StateReport, TheAgeMovesOnlyWhenItsRoundingMoves)
 {
-    // day 209101 is 572.4996 years, day 209102 is 572.5024 years after day 0
+    // day 209101 is 572.4996 years, day 209102 is 572.5023 years after day 0
     GamDat = 209101;
     Open([&](frmSts& s) { EXPECT_EQ(s.lblAge.Caption(), "25"); });
     Open([&](frmSts& s) { EXPECT_EQ(s.lblAge.Caption(), "25"); });
