@@ -20,6 +20,7 @@
 #include "state/random.h"
 #include "support/combat.h"
 #include "support/fixture.h"
+#include "support/label_fit.h"
 #include "support/main_screen.h"
 
 using namespace platform;
@@ -312,4 +313,9 @@ TEST_F(Encounter, TheDialogsLayoutAndPictures)
     EXPECT_EQ(options.pixelColor(8, 150), rgb(0xFFFF00));
     EXPECT_LE(a.Label1.lines().size(), 4) << "the longest report fits its frame";
     EXPECT_LE(o.Label1.lines().size(), 5);
+}
+
+TEST_F(Encounter, EveryAssembledTextFitsItsLabel)
+{
+    support::ExpectEncounterTextsFit();
 }

@@ -1,8 +1,13 @@
 // The status panel's procedures and timers: the panel fill, ShwEng, ShwFul,
 // CalSpd, CalDrg, the star badges and the blinking.
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
+#include "backup/backup_files.h"
+#include "backup/save_game.h"
+#include "career/score_list.h"
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Clock.h"
@@ -358,4 +363,42 @@ TEST_F(MainScreenPanel, ClockShipMarkerArrivalWarningAndMessageTimers)
     for (QWidget* w : five) EXPECT_TRUE(w->isHidden());
     g.tmrFlyTimBlk_Timer();
     for (QWidget* w : five) EXPECT_FALSE(w->isHidden());
+}
+
+// The screens write decimal numbers as the desktop does; the files always keep the point.
+TEST_F(MainScreenPanel, ScreenNumbersTakeTheSystemsDecimalSeparatorFilesKeepThePoint)
+{
+    const struct { QLocale locale; QString position, drag, speed, distance; } desktops[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "1234,5 \\ -17,5", "10,8 %", "313,2 lpd", "^\\d+,\\d ly$"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "1234.5 \\ -17.5", "10.8 %", "313.2 lpd",
+         "^\\d+\\.\\d ly$"}};
+    for (const auto& d : desktops) {
+        support::SystemLocale desktop(d.locale);
+        frmGam& g = support::StartCareer();
+        EXPECT_EQ(g.lblDat.Caption(), d.locale.toString(DatOfDay(GamDat), QLocale::LongFormat));
+        CrdPosX = CrdPosY = 0;   // at Earth with the random factor 0
+        RndFeed({0.0});
+        CalDrg();
+        EXPECT_EQ(g.lblDrg.Caption(), d.drag);
+        CrdPosX = 1234.5f;
+        CrdPosY = -17.5f;
+        g.FilPnl();
+        EXPECT_EQ(g.lblCrdPos.Caption(), d.position);
+        TopSpd = 360, EngPow = 100, Drg = 0.13f, Str = StrMax = 100;
+        CalSpd();
+        EXPECT_EQ(g.lblSpd.Caption(), d.speed);
+        support::ClickPixel(g, 420, 420);
+        EXPECT_TRUE(QRegularExpression(d.distance).match(g.lblDst.Caption()).hasMatch()) << g.lblDst.Caption().toStdString();
+
+        SavGam();
+        QFile backup(GamPath());
+        ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+        const QByteArray saved = backup.readAll();
+        EXPECT_TRUE(saved.contains("1234.5")) << "the backup keeps the point";
+        EXPECT_FALSE(saved.contains("1234,5"));
+        EXPECT_TRUE(QRegularExpression(",\\d+\\.\\d+(E[+-]\\d+)?\r\n$").match(ScrLin(ScrFld{})).hasMatch())
+            << "the score list's check value keeps the point";
+        backup.close();
+        Forms::unloadAll();
+    }
 }

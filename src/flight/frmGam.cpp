@@ -333,7 +333,8 @@ void frmGam::connectHandlers()
     cmdAut.onClick = [this] { cmdAut_Click(); };
     Picture1.onMouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
     picEngPow.onMouseDown = [this](int b, int s, double x, double y) { picEngPow_MouseDown(b, s, x, y); };
-    // cmdWrm: the wormhole
+    cmdWrm.onClick = [this] { cmdWrm_Click(); };
+    tmrWrm.onTimer = [this] { tmrWrm_Timer(); };
 }
 
 // ---- load and unload ----

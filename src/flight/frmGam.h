@@ -13,7 +13,7 @@
 //   propulsion available = cmdEng.Enabled()
 //
 // The flight (the propulsion switch, the engine power, the flight tick) is frmGam_flight.cpp,
-// the keyboard frmGam_keys.cpp.
+// the wormhole jump frmGam_wormhole.cpp, the keyboard frmGam_keys.cpp.
 //
 // Files: frmGam.cpp lays the screen out and runs its timers and buttons; frmGam_map.cpp is
 // the map (hover, course setting, the info toggles, HidMapSel); frmGam_panel.cpp holds the
@@ -141,6 +141,7 @@ public:
     Timer tmrFlyTimBlk{this, 500, false};
     Timer tmrMsg{this, 5000, false};
     Timer tmrFly{this, 250, false};        // the flight timer (precise); its tick is
+    Timer tmrWrm{this, 500, false};        // ends the drawing of a wormhole
 
     // ---- screen flags ----
     bool NavInfOn() const;
@@ -159,6 +160,8 @@ public:
     void ShwSek();
     // The ship's marker, its cross-hair and the start of the way line at CrdPosX, CrdPosY.
     void PlcShp();
+    // The ship's marker and its cross-hair at CrdPosX, CrdPosY; the way line stays.
+    void PlcShpMrk();
     // No course on the map: way line reduced to the ship's centre, course cross-hair on the
     // ship's, course marker hidden.
     void ClrCrs();
@@ -214,6 +217,10 @@ public:
     void cmdAut_Click();  // APA on or off (also A)
     void Picture1_MouseDown(int Button, int Shift, double X, double Y);
     void picEngPow_MouseDown(int Button, int Shift, double X, double Y);
+
+    // wormhole generator (frmGam_wormhole.cpp)
+    void cmdWrm_Click();  // the jump
+    void tmrWrm_Timer();  // the end of the wormhole's drawing
 
 private:
     void layOutTopBox();

@@ -7,6 +7,7 @@
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "flight/sensors.h"
+#include "flight/stranding.h"
 #include "platform/Colors.h"
 #include "shell/sound.h"
 #include "state/game_date.h"
@@ -15,7 +16,6 @@
 #include "state/sector.h"
 #include "text/text.h"
 #include "war/day_turn.h"
-#include "war/sector_strength.h"
 
 using namespace platform;
 using namespace script;
@@ -156,17 +156,6 @@ void frmGam::Fly(float dX, float dY)
     lblDst.setCaption(txt::Ly(Fmt1(Dst)));
 }
 
-// Out of fuel without a ready wormhole generator: the career ends where the ship drifts.
-static void Strand()
-{
-    if (SekX == -1 && SekY == -1) {
-        EndGam(6);   // never found
-        return;
-    }
-    const bool rescued = TvnStr(SekY, SekX) <= AldStr(SekY, SekX);
-    EndGam(rescued ? 4 : 5);
-}
-
 void frmGam::tmrFly_Timer()
 {
     const float dX = CrdPosX - CrdSetX, dY = CrdPosY - CrdSetY;
@@ -199,7 +188,7 @@ void frmGam::tmrFly_Timer()
     SetShpSek();
     ShwSek();
     PlcShp();
-    if (Ful == 0 && WrmSts == False) Strand();
+    if (Ful == 0 && WrmSts == False) Strand();   // out of fuel without a ready generator
     if (GamOvrCod == 0) ScnSek();
     if (GamOvrCod == 0 && ArrFlg == True) ArrObj();
 }

@@ -38,12 +38,18 @@ uint32_t startColour(const CatEnt& c)
 void vertical(Line& l, double mapX) { l.setPoints(mapX, 0, mapX, MapScale); }
 void horizontal(Line& l, double mapY) { l.setPoints(0, mapY, MapScale, mapY); }
 
-// The ship's marker, its cross-hair and the start of the way line at position (x, y).
-void placeShip(frmGam& g, double x, double y)
+// The ship's marker and its cross-hair at position (x, y).
+void placeMarker(frmGam& g, double x, double y)
 {
     g.shpShp.setBounds(MarkerLeft(y), MarkerTop(x), MarkerSize, MarkerSize);
     vertical(g.linShp1, MapX(y));
     horizontal(g.linShp2, MapY(x));
+}
+
+// The ship's marker, its cross-hair and the start of the way line at position (x, y).
+void placeShip(frmGam& g, double x, double y)
+{
+    placeMarker(g, x, y);
     g.linWay.setPoints(MapX(y), MapY(x), g.linWay.X2(), g.linWay.Y2());
 }
 
@@ -131,6 +137,11 @@ void frmGam::layOutMap()
 void frmGam::PlcShp()
 {
     placeShip(*this, CrdPosX, CrdPosY);
+}
+
+void frmGam::PlcShpMrk()
+{
+    placeMarker(*this, CrdPosX, CrdPosY);
 }
 
 void frmGam::ClrCrs()

@@ -1,7 +1,6 @@
 #include "state/game_date.h"
 
-#include <QLocale>
-
+#include "state/number_format.h"
 #include "state/rounding.h"
 #include "state/script.h"
 
@@ -14,7 +13,7 @@ QDate DatOfDay(int32_t day)
 
 QString LngDat(int32_t day)
 {
-    return QLocale::system().toString(DatOfDay(day), QLocale::LongFormat);
+    return ScrLoc().toString(DatOfDay(day), QLocale::LongFormat);
 }
 
 QString IsoDat(int32_t day)

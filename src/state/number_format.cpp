@@ -4,11 +4,19 @@
 
 namespace script {
 
+QLocale ScrLoc()
+{
+    return QLocale();
+}
+
 QString Fmt1(double v)
 {
     double r = Round(v, 1);
     if (r == 0) r = 0;  // no "-0.0"
-    return QString::number(r, 'f', 1);
+    QString s = QString::number(r, 'f', 1);
+    const QString point = ScrLoc().decimalPoint();
+    if (point != QLatin1String(".")) s.replace(QLatin1Char('.'), point);
+    return s;
 }
 
 QString NumTxt(double v)

@@ -141,6 +141,10 @@ QString ArrivedAtDestination();   // "We have arrived at our destination. …"
 QString OutOfFuel();              // the message when the tanks run dry
 QString RanOutOfFuel();           // the log entry when the tanks run dry
 
+// ---- the wormhole generator ----
+QString WormholeGenerated();      // "Wormhole has been generated."
+QString ArrivedThroughWormhole(); // "We have arrived at our destination through the wormhole."
+
 // ---- war news ----
 QString EnemyObjectDiscovered(const QString& sector);   // sector number, e.g. "74"
 QString AttackNews(const QString& kind, const QString& name);

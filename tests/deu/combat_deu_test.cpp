@@ -1,4 +1,5 @@
 // The encounters, the battle and the capture in the German build.
+#include <QFontMetricsF>
 #include <QTimer>
 
 #include "career/log.h"
@@ -12,6 +13,7 @@
 #include "platform/KeyCodes.h"
 #include "state/random.h"
 #include "support/combat.h"
+#include "support/label_fit.h"
 #include "support/main_screen.h"
 
 using namespace platform;
@@ -113,7 +115,7 @@ TEST_F(GermanCombat, EncounterTexts)
     });
     ShwShpFnd();
     EXPECT_EQ(report, "„Die Sensoren haben ein torvanisches Schiff aufgespürt. Die Skyliner ist in Ordnung. "
-                      "Werden wir angreifen?“");
+                      "Sollen wir angreifen?“");
     EXPECT_EQ(answers, "„Ja, wir greifen an!“|„Nein, wir setzen unsere Reise fort.“");
     QTimer::singleShot(0, [&] {
         place = Forms::get<frmEnmOpt>().lblObj.Caption();
@@ -122,4 +124,29 @@ TEST_F(GermanCombat, EncounterTexts)
     ShwEnmOpt();
     EXPECT_EQ(place, "Sie sind bei \r\nPlanet Joyet angekommen.");
     EXPECT_TRUE(Logged("Bei Planet Joyet angekommen."));
+}
+
+TEST_F(GermanCombat, EveryAssembledEncounterTextFitsItsLabel)
+{
+    support::ExpectEncounterTextsFit();
+
+    // the wreck band with the widest ship name and the widest object, to look at
+    support::StartCareer();
+    const QFontMetricsF fm(Forms::get<frmEnmOpt>().Label1.font());
+    auto wider = [&](const QString& a, const QString& b) { return fm.horizontalAdvance(a) < fm.horizontalAdvance(b); };
+    ShpNam = *std::max_element(std::begin(ShpNamTab), std::end(ShpNamTab), wider);
+    ObjCur = 0;
+    for (int16_t obj = 1; obj < 96; ++obj)
+        if (wider(ObjKnd[ObjCur] + " " + ObjNam[ObjCur], ObjKnd[obj] + " " + ObjNam[obj])) ObjCur = obj;
+    Str = 10;
+    QStringList lines;
+    support::Inside([&] {
+        frmEnmOpt& d = Forms::get<frmEnmOpt>();
+        lines = d.Label1.lines();
+        support::Shot(d.grab().toImage(), "enemy-object-wreck-deu");
+        sendKeyToActive(vk::Esc);
+    });
+    ShwEnmOpt();
+    EXPECT_TRUE(lines.join(" ").contains("kommt fast schon einem Wrack gleich")) << lines.join("|").toStdString();
+    EXPECT_TRUE(lines.last().endsWith("verlassen?“")) << lines.join("|").toStdString();
 }

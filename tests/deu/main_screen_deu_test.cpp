@@ -1,8 +1,12 @@
 // The main screen, the map's information and the messages in the German build.
 #include <QFontMetricsF>
+#include <QRegularExpression>
 
 #include "career/log.h"
 #include "flight/frmGam.h"
+#include "flight/propulsion.h"
+#include "platform/Forms.h"
+#include "platform/KeyCodes.h"
 #include "state/game_date.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
@@ -62,4 +66,26 @@ TEST_F(GermanMainScreen, MapInformationCourseAndMessages)
     support::Shot(g.grab().toImage(), "main-screen-deu");
     AddLog("Planet Erde verlassen.");
     EXPECT_EQ(LogTxt(), "     " + LngDat(GamDat) + "\r\nPlanet Erde verlassen.\r\n\r\n");
+}
+
+// Days are "Tg." wherever they show; decimals follow the desktop, German or English.
+TEST_F(GermanMainScreen, DaysAndDecimalsOnTheScreen)
+{
+    const struct { QLocale locale; const char* speed; } desktops[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "313,2 Lj/Tg."},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "313.2 Lj/Tg."}};
+    for (const auto& d : desktops) {
+        support::SystemLocale desktop(d.locale);
+        frmGam& g = support::StartCareer();
+        TopSpd = 360, EngPow = 100, Drg = 0.13f, Str = StrMax = 100;
+        CalSpd();
+        EXPECT_EQ(g.lblSpd.Caption(), d.speed);
+        support::ClickPixel(g, 384, 500);   // a course up the map
+        int ctrl = vk::Ctrl;
+        g.Form_KeyDown(ctrl, CtrlMask);
+        g.tmrFly_Timer();
+        EXPECT_TRUE(QRegularExpression("^\\d+ Tg\\.$").match(g.lblFlyTim.Caption()).hasMatch())
+            << g.lblFlyTim.Caption().toStdString();
+        Forms::unloadAll();
+    }
 }

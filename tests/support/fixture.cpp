@@ -19,6 +19,7 @@ void GameTest::SetUp()
 {
     ASSERT_TRUE(home_.isValid());
     qputenv("NEBRAX_HOME", home_.path().toUtf8());
+    QLocale::setDefault(QLocale::c());
     UnloadScreens();
     script::ClrStt();
     script::Randomize(12345);
@@ -29,6 +30,7 @@ void GameTest::TearDown()
     UnloadScreens();
     platform::unpinClock();
     script::ClrStt();
+    QLocale::setDefault(QLocale::system());
     qunsetenv("NEBRAX_HOME");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Each test starts from a cleared game state and a fresh, empty app folder.
+// Each test starts from a cleared game state, a fresh, empty app folder and the C locale
+// standing for the system's (dates and decimal numbers on the screens as on an English desktop).
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,3 +16,19 @@ protected:
 private:
     QTemporaryDir home_;
 };
+
+namespace support {
+
+// Stands for the system's locale while it lives: the desktop the screens write for.
+class SystemLocale {
+public:
+    explicit SystemLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~SystemLocale() { QLocale::setDefault(before_); }
+    SystemLocale(const SystemLocale&) = delete;
+    SystemLocale& operator=(const SystemLocale&) = delete;
+
+private:
+    QLocale before_;
+};
+
+}  // namespace support

@@ -1,13 +1,13 @@
 #include "support/game_over.h"
 
 #include <QFile>
-#include <QFontMetrics>
 
 #include "backup/backup_files.h"
 #include "backup/save_game.h"
 #include "career/frmGamOvr.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
+#include "support/label_fit.h"
 #include "text/text.h"
 
 void GameOverTest::SetUp()
@@ -40,22 +40,15 @@ void GameOverTest::revealAll(frmGamOvr& screen)
     screen.Timer1_Timer();
 }
 
-static bool fits(platform::Label& label, const QString& text)
-{
-    label.setCaption(text);
-    const QFontMetrics fm(label.font());
-    return (label.lines().size() - 1) * fm.height() + fm.ascent() <= label.Height();
-}
-
 void GameOverTest::expectEveryTextFits()
 {
     frmGamOvr& screen = platform::Forms::get<frmGamOvr>();
     for (int code = 1; code <= 19; ++code)
-        EXPECT_TRUE(fits(screen.Label2, txt::EndReason(code))) << code;
+        EXPECT_TRUE(support::LabelFits(screen.Label2, txt::EndReason(code))) << code;
     for (int rank = 0; rank < 9; ++rank)
         for (int band = 0; band < 10; ++band)
-            EXPECT_TRUE(fits(screen.Label4, txt::CareerSummary(70, txt::RankName(rank), band)))
+            EXPECT_TRUE(support::LabelFits(screen.Label4, txt::CareerSummary(70, txt::RankName(rank), band)))
                 << rank << " " << band;
     for (int level = 0; level < 5; ++level)
-        EXPECT_TRUE(fits(screen.Label5, txt::ScoreSentence(level))) << level;
+        EXPECT_TRUE(support::LabelFits(screen.Label5, txt::ScoreSentence(level))) << level;
 }

@@ -12,7 +12,7 @@ QString WeLeave() { return QStringLiteral("„Wir fliegen weiter.“"); }
 QString ShipDetected(const QString& shipName, const QString& statePhrase)
 {
     return QStringLiteral("„Die Sensoren haben ein torvanisches Schiff aufgespürt. Die ") + shipName +
-           QStringLiteral(" ") + statePhrase + QStringLiteral(". Werden wir angreifen?“");
+           QStringLiteral(" ") + statePhrase + QStringLiteral(". Sollen wir angreifen?“");
 }
 QString ShipState(int band)
 {
@@ -37,7 +37,7 @@ QString AttackOrLeave(const QString& shipName, const QString& statePhrase, const
                       const QString& name)
 {
     return QStringLiteral("„Die ") + shipName + QStringLiteral(" ") + statePhrase +
-           QStringLiteral(". Werden wir den Feind angreifen oder ") + kind + QStringLiteral(" ") + name +
+           QStringLiteral(". Sollen wir angreifen oder ") + kind + QStringLiteral(" ") + name +
            QStringLiteral(" verlassen?“");
 }
 QString ArrivedAtLog(const QString& kind, const QString& name)
@@ -72,7 +72,7 @@ QString HiddenName() { return QStringLiteral("SilbernerFalk"); }
 QString BoardingWait()
 {
     return QStringLiteral("Die feindliche Verteidigung ist durchbrochen. Einige Ihrer Männer sollen nun das "
-                          "Objekt einnehmen. Sie warten auf Nachricht von ihnen...");
+                          "Objekt einnehmen, und Sie warten auf Nachricht von ihnen...");
 }
 QString CaptureFailed()
 {

@@ -8,8 +8,8 @@ QString EndReason(int code)
 {
     static const std::array<const char*, 19> reasons = {
         "Sie haben Ihren Dienst bei der Raumflotte beendet.",
-        "Ihre Mannschaft meutert. Der stellvertretende Kommandant hat das Kommando über das "
-        "Schiff übernommen.",
+        "Ihre Mannschaft hat gemeutert. Der Erste Offizier hat das Kommando über das Schiff "
+        "übernommen.",
         "Sie sind im Zentrum der Galaxie angekommen, wo Ihr Schiff von einem supermassiven "
         "Schwarzen Loch verschlungen wurde.",
         "Ihnen ist der Treibstoff ausgegangen. Ein Schiff der Raumflotte konnte Sie retten. "

@@ -5,18 +5,18 @@
 
 namespace txt {
 
-QString Lpd(const QString& number) { return number + QStringLiteral(" Lj/T"); }
+QString Lpd(const QString& number) { return number + QStringLiteral(" Lj/Tg."); }
 QString Ly(const QString& number) { return number + QStringLiteral(" Lj"); }
 QString Percent(const QString& number) { return number + QStringLiteral(" %"); }
-QString Days(const QString& number) { return number + QStringLiteral(" T"); }
+QString Days(const QString& number) { return number + QStringLiteral(" Tg."); }
 QString CoordPair(const QString& x, const QString& y) { return x + QStringLiteral(" \\ ") + y; }
 
 QString NavInf(bool on) { return on ? QStringLiteral("Navigationsinfo an") : QStringLiteral("Navigationsinfo aus"); }
 QString ObjInf(bool on) { return on ? QStringLiteral("Objektinfo an") : QStringLiteral("Objektinfo aus"); }
 QString FltInf(bool on) { return on ? QStringLiteral("Flotteninfo an") : QStringLiteral("Flotteninfo aus"); }
-QString NavInfTip() { return QStringLiteral("Navigationsinfo in der Karte an/aus (N)"); }
-QString ObjInfTip() { return QStringLiteral("Objektinfo in der Karte an/aus (O)"); }
-QString FltInfTip() { return QStringLiteral("Flotteninfo in der Karte an/aus (F)"); }
+QString NavInfTip() { return QStringLiteral("Navigationsinfo auf der Karte an/aus (N)"); }
+QString ObjInfTip() { return QStringLiteral("Objektinfo auf der Karte an/aus (O)"); }
+QString FltInfTip() { return QStringLiteral("Flotteninfo auf der Karte an/aus (F)"); }
 QString Version(int major, int minor) { return QStringLiteral("V%1.%2").arg(major).arg(minor); }
 QString State() { return QStringLiteral("Status"); }
 QString Log() { return QStringLiteral("Log"); }
@@ -72,7 +72,7 @@ QString CourseFor(const QString& kind, const QString& name)
     return QStringLiteral("Kurs auf ") + kind + QStringLiteral(" ") + name + QStringLiteral(" wurde gesetzt.");
 }
 QString PropertyOf(const QString& side) { return QStringLiteral("im Besitz der ") + side; }
-QString UnderControlOf(const QString& side) { return QStringLiteral("unter Kontrolle der ") + side; }
+QString UnderControlOf(const QString& side) { return QStringLiteral("unter der Kontrolle der ") + side; }
 QString DefenseWord(int band)
 {
     static const std::array<const char*, 7> words = {"Extrem schwache", "Sehr schwache", "Schwache",

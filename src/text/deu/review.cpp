@@ -4,7 +4,7 @@ namespace txt {
 
 QString WarningTalk()
 {
-    return QStringLiteral("Der Zweite Kommandierende Offizier des Schiffes möchte mit Ihnen sprechen.");
+    return QStringLiteral("Der Erste Offizier des Schiffes möchte mit Ihnen sprechen.");
 }
 
 QString WarningYear()
@@ -18,7 +18,7 @@ QString WarningHalfYear()
 {
     return QStringLiteral("„Ich hoffe, Sie haben unser Gespräch vor sechs Monaten nicht vergessen. "
                           "Seitdem hatten wir noch immer keinen Kampf gegen die Torvans. Ich weiß "
-                          "wirklich nicht, wie lange die Mannschaft sich das noch gefallen lässt.“");
+                          "wirklich nicht, wie lange sich die Mannschaft das noch gefallen lässt.“");
 }
 
 }  // namespace txt

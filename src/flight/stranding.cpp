@@ -1,0 +1,19 @@
+#include "flight/stranding.h"
+
+#include "career/game_over.h"
+#include "state/script.h"
+#include "war/sector_strength.h"
+
+namespace script {
+
+void Strand()
+{
+    if (SekX == -1 && SekY == -1) {
+        EndGam(6);   // never found
+        return;
+    }
+    const bool rescued = TvnStr(SekY, SekX) <= AldStr(SekY, SekX);
+    EndGam(rescued ? 4 : 5);
+}
+
+}  // namespace script
