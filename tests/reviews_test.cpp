@@ -15,6 +15,7 @@
 #include "support/combat.h"
 #include "support/fixture.h"
 #include "support/modal_watch.h"
+#include "support/review_texts.h"
 #include "support/station.h"
 #include "text/text.h"
 
@@ -90,6 +91,11 @@ TEST_F(Reviews, PromotionTableAndReprimandBands)
     }
 }
 
+TEST_F(Reviews, EveryTextFitsItsWindow)
+{
+    support::ExpectReviewTextsFit();
+}
+
 TEST_F(Reviews, ALieutenantIsPromotedOncePerVisitAndAgainAYearLater)
 {
     Deserving(0, 350);
@@ -115,7 +121,6 @@ TEST_F(Reviews, ALieutenantIsPromotedOncePerVisitAndAgainAYearLater)
                       {&p.lblPrm, 16, 136, 325, 73}, {&p.shpPrm, 8, 128, 341, 89},
                       {&p.cmdOK, 325, 208, 32, 16}});
         EXPECT_TRUE(p.cmdOK.Hand());
-        EXPECT_LE(p.lblPrm.lines().size() * p.lblPrm.fontMetrics().height(), 73) << "the speech fits";
         EXPECT_FALSE(Forms::loaded<frmFrdOpt>() && Forms::get<frmFrdOpt>().Visible())
             << "the review comes before the station screen";
         support::Shot(p.grab().toImage(), "promotion");
@@ -184,7 +189,6 @@ TEST_F(Reviews, ReprimandsByTheCourageRating)
             EXPECT_EQ(r.lblRep.ForeColor(), rgb(0xFFFF00));
             ExpectPlaces({{&r.lblRep, 16, 136, 325, 129}, {&r.shpRep, 8, 128, 341, 145},
                           {&r.lblTlk, 16, 56, 325, 57}, {&r.cmdOK, 325, 264, 32, 16}});
-            EXPECT_LE(r.lblRep.lines().size() * r.lblRep.fontMetrics().height(), 129);
             if (c.rep == -10) support::Shot(r.grab().toImage(), "reprimand");
             sendKeyToActive(vk::A);   // any key
         });
@@ -236,7 +240,6 @@ TEST_F(Reviews, TheQuitQuestionLooksAndHovers)
                       {&q.cmdYes, 16, 80, 240, 18}, {&q.cmdNo, 16, 104, 240, 18},
                       {&q.shpAns, 8, 72, 256, 56}});
         EXPECT_TRUE(q.cmdYes.Hand() && q.cmdNo.Hand());
-        EXPECT_EQ(q.lblQst.lines().size(), 2);
         support::Shot(q.grab().toImage(), "quit-service");
         const auto move = [](QWidget& w) {
             QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w.mapToGlobal(QPointF(3, 3)), Qt::NoButton,

@@ -8,7 +8,9 @@
 #include "support/fixture.h"
 #include "support/main_screen.h"
 #include "support/modal_watch.h"
+#include "support/review_texts.h"
 #include "support/station.h"
+#include "text/text.h"
 
 using namespace platform;
 using namespace script;
@@ -30,6 +32,12 @@ void ArriveAtEarth(support::ModalWatch& watch, std::function<void(frmFrdOpt&)> i
 
 }  // namespace
 
+TEST_F(GermanReviews, EveryTextFitsItsWindow)
+{
+    NewWorld();
+    support::ExpectReviewTextsFit();
+}
+
 TEST_F(GermanReviews, TheStateReportInGerman)
 {
     support::StartCareer();
@@ -43,7 +51,7 @@ TEST_F(GermanReviews, TheStateReportInGerman)
         EXPECT_EQ(s.lblPly.Caption(), "Smith, John „Jack“");
         EXPECT_EQ(s.lblStrInt.Caption(), "40 % intakt");
         EXPECT_EQ(s.lblStrDam.Caption(), "30 % beschädigt, 30 % irreparabel");
-        EXPECT_TRUE(s.lblTopSpd.Caption().endsWith(" Lj/T"));
+        EXPECT_EQ(s.lblTopSpd.Caption(), txt::Lpd(QString::number(TopSpd))) << "the unit of the main screen";
         support::Shot(s.grab().toImage(), "state-report-deu");
         sendKeyToActive(vk::Esc);
     });
@@ -59,9 +67,7 @@ TEST_F(GermanReviews, PromotionReprimandAndQuitInGerman)
         support::ModalWatch watch;
         watch.on<frmPrm>([](frmPrm& p) {
             EXPECT_TRUE(p.lblTlk.Caption().startsWith("Unmittelbar nach dem Andocken"));
-            EXPECT_LE(p.lblTlk.lines().size() * p.lblTlk.fontMetrics().height(), 57) << "the order fits";
             EXPECT_TRUE(p.lblPrm.Caption().contains("Ihre Beförderung zum Lt. Commander mitteilen"));
-            EXPECT_LE(p.lblPrm.lines().size() * p.lblPrm.fontMetrics().height(), 73) << "the speech fits";
             support::Shot(p.grab().toImage(), "promotion-deu");
             sendKeyToActive(vk::Return);
         });
@@ -74,7 +80,6 @@ TEST_F(GermanReviews, PromotionReprimandAndQuitInGerman)
     support::ModalWatch reprimand;
     reprimand.on<frmRep>([](frmRep& r) {
         EXPECT_TRUE(r.lblRep.Caption().startsWith("„Was ist los mit Ihnen, Lt. Commander?"));
-        EXPECT_LE(r.lblRep.lines().size() * r.lblRep.fontMetrics().height(), 129) << "the speech fits";
         support::Shot(r.grab().toImage(), "reprimand-deu");
         sendKeyToActive(vk::Space);
     });
@@ -82,7 +87,6 @@ TEST_F(GermanReviews, PromotionReprimandAndQuitInGerman)
         EXPECT_EQ(q.lblQst.Caption(), "„Wollen Sie Ihren Dienst wirklich quittieren?“");
         EXPECT_EQ(q.cmdYes.Caption(), "„Ja, Dienst beenden.“");
         EXPECT_EQ(q.cmdNo.Caption(), "„Nein, Dienst fortsetzen.“");
-        EXPECT_LE(q.lblQst.lines().size(), 2);
         support::Shot(q.grab().toImage(), "quit-service-deu");
         sendKeyToActive(vk::N);
     });
