@@ -2,7 +2,11 @@
 # Installs the Debian packages that building, playing and testing need (as root; only what is missing).
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-mixer-dev
-          libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+          libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
+          # the package (cpack: dpkg-shlibdeps, file) and the checks of the installed game
+          dpkg-dev file desktop-file-utils appstream poppler-utils man-db
+          # the programs on virtual X screens of several sizes
+          xvfb x11-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

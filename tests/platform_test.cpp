@@ -10,14 +10,17 @@
 #include "platform/Label.h"
 #include "platform/Line.h"
 #include "platform/Picture.h"
+#include "platform/ScreenSetup.h"
 #include "platform/Shape.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -632,15 +635,68 @@ TEST(Fonts, PointSizesAndFamiliesResolveToInstalledFaces)
     EXPECT_GE(black.weight(), int(QFont::Bold));
 }
 
-TEST(AppFolder, HomeVariableWhenSetAndNotEmptyElseTheProgramsFolder)
+// The test program has no data/ beside it: it counts as installed, and writes to the user's
+// folder. (Programs with data/ beside them and installed ones: tests/install/install_test.sh.)
+TEST(AppFolder, HomeVariableWhenSetAndNotEmptyElseTheUsersFolderOfThisProgram)
 {
+    ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/data"));
+    QTemporaryDir xdg;
+    qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
     qputenv("NEBRAX_HOME", "/tmp/nebrax-home");
     EXPECT_EQ(appFolder(), "/tmp/nebrax-home");
     EXPECT_EQ(dataPath("current.gam"), "/tmp/nebrax-home/data/current.gam");
-    qputenv("NEBRAX_HOME", "");
-    EXPECT_EQ(appFolder(), QCoreApplication::applicationDirPath());
-    qunsetenv("NEBRAX_HOME");
-    EXPECT_EQ(appFolder(), QCoreApplication::applicationDirPath());
+    const QString users = xdg.path() + "/nebrax/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    for (const char* unset : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+        if (unset) qputenv("NEBRAX_HOME", unset);
+        else qunsetenv("NEBRAX_HOME");
+        EXPECT_EQ(appFolder(), users);
+        EXPECT_TRUE(QFileInfo(users).isDir()) << "made on first use";
+        EXPECT_EQ(dataPath("current.gam"), users + "/data/current.gam");
+    }
+    qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(ScreenSetup, OptionsFromTheCommandLineWinOverTheVariable)
+{
+    struct Case {
+        QStringList args;
+        const char* variable;
+        int scale;
+        bool window;
+    };
+    const Case cases[] = {
+        {{"nebrax_eng"}, nullptr, 0, false},
+        {{"nebrax_eng", "--window"}, nullptr, 0, true},
+        {{"nebrax_eng", "--scale", "3"}, nullptr, 3, false},
+        {{"nebrax_eng", "--scale=2", "--window"}, nullptr, 2, true},
+        {{"nebrax_eng"}, "2", 2, false},
+        {{"nebrax_eng", "--scale", "1"}, "3", 1, false},
+        {{"nebrax_eng", "--scale", "0"}, nullptr, 0, false},   // not a scale
+        {{"nebrax_eng", "--scale", "two"}, "4", 4, false},
+        {{"nebrax_eng", "--scale", "9"}, nullptr, 0, false},
+        {{"nebrax_eng", "--scale"}, nullptr, 0, false},        // the value is missing
+        {{"nebrax_eng"}, "-1", 0, false},
+    };
+    for (const Case& c : cases) {
+        if (c.variable) qputenv("NEBRAX_SCALE", c.variable);
+        else qunsetenv("NEBRAX_SCALE");
+        const ScreenOptions o = screenOptions(c.args);
+        EXPECT_EQ(o.scale, c.scale) << c.args.join(' ').toStdString() << " NEBRAX_SCALE=" << (c.variable ? c.variable : "");
+        EXPECT_EQ(o.window, c.window) << c.args.join(' ').toStdString();
+    }
+    qunsetenv("NEBRAX_SCALE");
+}
+
+TEST(ScreenSetup, LargestWholeMultipleOfTheGamesPixelsThatTheScreenHolds)
+{
+    struct Case {
+        QSize screen;
+        int scale;
+    };
+    for (const Case c : {Case{{1024, 768}, 1}, Case{{1600, 1200}, 1}, Case{{2048, 1536}, 2},
+                         Case{{3840, 2160}, 2}, Case{{2560, 1440}, 1}, Case{{2047, 1536}, 1},
+                         Case{{5120, 2880}, 3}, Case{{7680, 4320}, 5}, Case{{800, 600}, 1}})
+        EXPECT_EQ(wholeScale(c.screen), c.scale) << c.screen.width() << " x " << c.screen.height();
 }
 
 TEST(Clock, PinnedClockStaysUntilReleased)

@@ -16,12 +16,12 @@ frmQut::frmQut() : Form(272, 136)
 {
     PutFrm(shpQst, 8, 8, 256, 56, 0xFFFF00);
     PutTxt(lblQst, 16, 16, 240, 41, 0xFFFF00);
-    lblQst.setCaption(txt::QuitQuestion());
+    lblQst.setCaption(txt::ServiceQuitQuestion());
     PutFrm(shpAns, 8, 72, 256, 56, 0xFFFF00);
     PutAns(cmdYes, 16, 80, 240, 18);
     PutAns(cmdNo, 16, 104, 240, 18);
-    cmdYes.setCaption(txt::QuitYes());
-    cmdNo.setCaption(txt::QuitNo());
+    cmdYes.setCaption(txt::ServiceQuitYes());
+    cmdNo.setCaption(txt::ServiceQuitNo());
     HovSet({&cmdYes, &cmdNo}, {&lblQst});
     cmdYes.onClick = [this] { cmdYes_Click(); };
     cmdNo.onClick = [this] { cmdNo_Click(); };

@@ -2,9 +2,11 @@
 
 #include "platform/Form.h"
 #include "platform/FormStack.h"
+#include "platform/ScreenSetup.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QScreen>
 
@@ -40,16 +42,26 @@ Backdrop& backdrop()
     return *theBackdrop;
 }
 
-Backdrop::Backdrop() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+// With --window the backdrop is a normal window of the game's size, beside the player's others.
+Backdrop::Backdrop()
+    : QWidget(nullptr, windowed() ? Qt::Window : Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    resize(wanted());
+    if (windowed()) {
+        setWindowTitle(QStringLiteral("Nebrax"));
+        setWindowIcon(QIcon(QStringLiteral(":/icon256.png")));
+        setFixedSize(1024, 768);
+    } else {
+        resize(wanted());
+    }
 }
 
 void Backdrop::Show()
 {
-    if (offscreen()) {
+    if (windowed()) {
+        show();
+    } else if (offscreen()) {
         setGeometry(QRect(QPoint(0, 0), wanted()));
         show();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The backdrop frmBlk: a black full-screen window behind every screen, taking no input.
-// Screens lie on it, centred. On the offscreen platform (tests) it is at least 1024 × 768.
+// Screens lie on it, centred. On the offscreen platform (tests) it is at least 1024 × 768;
+// with --window it is a normal window of 1024 × 768.
 #include <QWidget>
 
 namespace platform {

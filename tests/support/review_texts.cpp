@@ -30,9 +30,9 @@ void ExpectReviewTextsFit()
         fits(reprimand.lblRep, txt::ReprimandHarsh(RnkNam[rank]));
         fits(report.lblRnk, RnkNam[rank]);
     }
-    fits(quit.lblQst, txt::QuitQuestion());
-    fits(quit.cmdYes, txt::QuitYes());
-    fits(quit.cmdNo, txt::QuitNo());
+    fits(quit.lblQst, txt::ServiceQuitQuestion());
+    fits(quit.cmdYes, txt::ServiceQuitYes());
+    fits(quit.cmdNo, txt::ServiceQuitNo());
     for (int band = 0; band < 10; ++band) fits(report.lblRep, txt::CourageWord(band));
     fits(report.lblEff, txt::NotYetRated());
     fits(report.lblStrInt, txt::StructureIntact(100));

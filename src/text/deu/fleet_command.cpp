@@ -34,8 +34,8 @@ QString ReprimandHarsh(const QString& rank)
                           "sich auf ein Leben als Sklave der Torvans vorzubereiten!“");
 }
 
-QString QuitQuestion() { return QStringLiteral("„Wollen Sie Ihren Dienst wirklich quittieren?“"); }
-QString QuitYes() { return QStringLiteral("„Ja, Dienst beenden.“"); }
-QString QuitNo() { return QStringLiteral("„Nein, Dienst fortsetzen.“"); }
+QString ServiceQuitQuestion() { return QStringLiteral("„Wollen Sie Ihren Dienst wirklich quittieren?“"); }
+QString ServiceQuitYes() { return QStringLiteral("„Ja, Dienst beenden.“"); }
+QString ServiceQuitNo() { return QStringLiteral("„Nein, Dienst fortsetzen.“"); }
 
 }  // namespace txt

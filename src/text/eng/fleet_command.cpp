@@ -33,8 +33,8 @@ QString ReprimandHarsh(const QString& rank)
                           "for preparing being the Torvans’ slave!”");
 }
 
-QString QuitQuestion() { return QStringLiteral("“Do you really want to quit your service at Space Fleet?”"); }
-QString QuitYes() { return QStringLiteral("“Yes, quit service.”"); }
-QString QuitNo() { return QStringLiteral("“No, continue service.”"); }
+QString ServiceQuitQuestion() { return QStringLiteral("“Do you really want to quit your service at Space Fleet?”"); }
+QString ServiceQuitYes() { return QStringLiteral("“Yes, quit service.”"); }
+QString ServiceQuitNo() { return QStringLiteral("“No, continue service.”"); }
 
 }  // namespace txt

@@ -17,6 +17,9 @@ constexpr int EffectsChannel = 0;
 
 bool TryOpen()
 {
+    // SDL would turn SIGINT and SIGTERM into quit events that nobody reads: the game would
+    // then ignore a request to end it (Ctrl+C, kill, the session ending).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

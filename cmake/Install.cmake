@@ -1,0 +1,58 @@
+# Installing like a Linux game: the programs in the games binary folder, the pictures and sounds
+# once in the games data folder, launchers, icons, AppStream data, a manual page, the manuals;
+# `cpack` makes a Debian package of it.
+set(NEBRAX_BINDIR games CACHE STRING "where the programs go, below the prefix")
+set(NEBRAX_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/nebrax CACHE STRING
+    "where the pictures and sounds go, below the prefix")
+set(NEBRAX_APPID org.nebrax.Nebrax)
+
+# The installed program finds its data and documents relative to its own folder.
+file(RELATIVE_PATH data_from_bin /p/${NEBRAX_BINDIR} /p/${NEBRAX_GAMEDATADIR})
+file(RELATIVE_PATH doc_from_bin /p/${NEBRAX_BINDIR} /p/${CMAKE_INSTALL_DOCDIR})
+set_source_files_properties(src/platform/AppFolder.cpp PROPERTIES COMPILE_DEFINITIONS
+  "NEBRAX_DATA_FROM_BIN=\"${data_from_bin}\";NEBRAX_DOC_FROM_BIN=\"${doc_from_bin}\"")
+
+install(TARGETS nebrax_eng nebrax_eng_nosound nebrax_deu nebrax_deu_nosound
+  RUNTIME DESTINATION ${NEBRAX_BINDIR})
+install(DIRECTORY data/ DESTINATION ${NEBRAX_GAMEDATADIR})
+install(FILES ${CMAKE_BINARY_DIR}/manual/Manual_English.pdf ${CMAKE_BINARY_DIR}/manual/Anleitung_Deutsch.pdf
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The launchers start the programs by their full path, known only when installing (cpack
+# installs to its own prefix).
+foreach(launcher ${NEBRAX_APPID} ${NEBRAX_APPID}.Deutsch)
+  install(CODE "
+    set(NEBRAX_INSTALLED_BIN \"\${CMAKE_INSTALL_PREFIX}/${NEBRAX_BINDIR}\")
+    set(launcher \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${launcher}.desktop\")
+    message(STATUS \"Installing: \${launcher}\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/dist/${launcher}.desktop.in\" \"\${launcher}\" @ONLY)")
+endforeach()
+foreach(size 48 64 128 256)
+  install(FILES res/icon${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${NEBRAX_APPID}.png)
+endforeach()
+install(FILES dist/${NEBRAX_APPID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES dist/nebrax.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(exe nebrax_eng nebrax_eng_nosound nebrax_deu nebrax_deu_nosound)
+  file(WRITE ${CMAKE_BINARY_DIR}/dist/${exe}.6 ".so man6/nebrax.6\n")
+  install(FILES ${CMAKE_BINARY_DIR}/dist/${exe}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME nebrax)
+set(CPACK_PACKAGE_VENDOR "NEBRAX")
+set(CPACK_PACKAGE_CONTACT "NEBRAX developers <nebrax@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "space strategy and flight game in a galaxy at war")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Command a ship of Space Fleet in the war of the humans and the Apa’ars against the Torvans: \
+set courses on the galaxy map, fly, refuel and repair at the stations, fight real-time battles \
+and capture enemy planets while the war runs on by itself, one turn a game day. English and \
+German, each with and without sound.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# the fonts the screens are drawn with, and Qt's window-system plugins
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins")
+include(CPack)
