@@ -96,7 +96,7 @@ TEST_F(Arrival, AtAHumanPlanetFromJuly2506TheCareerEndsInsteadOfTheStation)
         GamOvrCod = 0;
         Rep = c.rep;
         Rnk = c.rnk;
-        MrtPts = 3600;
+        MrtPts = c.rnk == 7 ? 3600 : 0;   // the Admiral's merits; no promotion at a lower rank
         DayNoPrm = 400;
         GamDat = c.dat;
         const bool shown = support::Visit(c.obj, [](frmFrdOpt&) {});

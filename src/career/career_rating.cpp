@@ -43,9 +43,11 @@ int DffLvl(float dff)
     return std::clamp(CLng(double(dff) * 4) - 2, 0, 4);
 }
 
+bool FgtRtd() { return ShtCnt >= 1 && EnmShtCnt >= 1; }
+
 int FgtEff()
 {
-    if (ShtCnt < 1 || EnmShtCnt < 1) return 0;
+    if (!FgtRtd()) return 0;
     return CLng(5 * (double(DamDlt) / ShtCnt - double(DamRcv) / EnmShtCnt) + 50);
 }
 

@@ -21,6 +21,9 @@ int RepBnd(double rep);
 // Level 0 (very low) .. 4 (very high) of a difficulty factor 0.5 .. 1.5.
 int DffLvl(float dff);
 
+// Whether the fight efficiency is rated: both sides have fired at least once.
+bool FgtRtd();
+
 // Average damage of the player's missiles against the enemy's, around 50; 0 while either
 // side has not fired yet.
 int FgtEff();

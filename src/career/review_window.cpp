@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Shape.h"
 #include "shell/sound.h"
+#include "text/text.h"
 
 namespace script {
 
@@ -18,6 +19,13 @@ void RvwTxt(platform::Label& label, platform::Shape& frame, QRect at, QRect arou
     label.setWordWrap(true);
     frame.setBounds(around.x(), around.y(), around.width(), around.height());
     frame.setBorderColor(colour);
+}
+
+void RvwOrd(platform::Label& lblDat, platform::Shape& shpDat, platform::Label& lblTlk, platform::Shape& shpTlk)
+{
+    RvwTxt(lblDat, shpDat, {16, 16, 325, 25}, {8, 8, 341, 33}, QColor(Qt::white), platform::Align::Center);
+    RvwTxt(lblTlk, shpTlk, {16, 56, 325, 57}, {8, 48, 341, 73}, QColor(Qt::white), platform::Align::Left);
+    lblTlk.setCaption(txt::OrderedToCommand());
 }
 
 void RvwBtn(platform::Image& button, int left, int top)

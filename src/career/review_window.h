@@ -18,6 +18,9 @@ namespace script {
 void RvwTxt(platform::Label& label, platform::Shape& frame, QRect at, QRect around, QColor colour,
             platform::Align align);
 
+// The top of the promotion and the reprimand: the date, and the order to Fleet Command.
+void RvwOrd(platform::Label& lblDat, platform::Shape& shpDat, platform::Label& lblTlk, platform::Shape& shpTlk);
+
 // The button picture at (left, top), 32 x 16, with the hand pointer.
 void RvwBtn(platform::Image& button, int left, int top);
 

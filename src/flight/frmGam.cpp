@@ -3,6 +3,7 @@
 #include "flight/frmGam.h"
 
 #include "career/frmLog.h"
+#include "career/frmSts.h"
 #include "combat/alert.h"
 #include "flight/map_selection.h"
 #include "platform/Clock.h"
@@ -433,7 +434,8 @@ void frmGam::Form_MouseMove(int Button, int Shift, double X, double Y)
 
 void frmGam::cmdSts_Click()
 {
-    // the ship state report is wired by the issue that builds frmSts
+    script::PlySnd(QStringLiteral("open"));
+    Forms::get<frmSts>().ShowModal();
 }
 
 void frmGam::cmdLog_Click()

@@ -8,6 +8,7 @@ namespace script {
 
 constexpr int32_t StartDate = 208860;   // 1 November 2471
 constexpr int32_t LastDay = 225173;     // 1 July 2516: the crew recommends handing over
+constexpr int32_t AgeOfRetirement = 221520;   // 1 July 2506: the commander turns 60
 
 QDate DatOfDay(int32_t day);
 QString LngDat(int32_t day);   // the system's long date format

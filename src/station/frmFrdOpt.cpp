@@ -1,6 +1,7 @@
 // frmFrdOpt: the layout, the arrival's colours and offers, the keys and the hover colours.
 #include "station/frmFrdOpt.h"
 
+#include "career/promotion.h"
 #include "flight/map_selection.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -73,7 +74,9 @@ frmFrdOpt::frmFrdOpt() : Form(512, 384)
     cmdWrmAdj.onClick = [this] { cmdWrmAdj_Click(); };
     cmdDefTak.onClick = [this] { cmdDefTak_Click(); };
     cmdDefIns.onClick = [this] { cmdDefIns_Click(); };
+    cmdSts.onClick = [this] { cmdSts_Click(); };
     cmdLog.onClick = [this] { cmdLog_Click(); };
+    cmdQut.onClick = [this] { cmdQut_Click(); };
     cmdLve.onClick = [this] { cmdLve_Click(); };
 }
 
@@ -81,6 +84,7 @@ void frmFrdOpt::Form_Load()
 {
     HidMapSel();
     ShwObjInf(ObjCur);
+    if (RvwHer(ObjCur)) RvwChk();   // Fleet Command's promotion and reprimand
 }
 
 void frmFrdOpt::ShwInf(const QString& text)
@@ -120,7 +124,9 @@ void frmFrdOpt::Form_KeyDown(int& KeyCode, int)
         {vk::F4, &frmFrdOpt::cmdWrmAdj, &frmFrdOpt::cmdWrmAdj_Click},
         {vk::F5, &frmFrdOpt::cmdDefTak, &frmFrdOpt::cmdDefTak_Click},
         {vk::F6, &frmFrdOpt::cmdDefIns, &frmFrdOpt::cmdDefIns_Click},
+        {vk::F9, &frmFrdOpt::cmdSts, &frmFrdOpt::cmdSts_Click},
         {vk::F10, &frmFrdOpt::cmdLog, &frmFrdOpt::cmdLog_Click},
+        {vk::F12, &frmFrdOpt::cmdQut, &frmFrdOpt::cmdQut_Click},
         {vk::Esc, &frmFrdOpt::cmdLve, &frmFrdOpt::cmdLve_Click},
     };
     for (const Key& key : keys)

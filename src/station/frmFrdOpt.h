@@ -48,7 +48,9 @@ public:
     void cmdWrmAdj_Click();
     void cmdDefTak_Click();
     void cmdDefIns_Click();
+    void cmdSts_Click();
     void cmdLog_Click();
+    void cmdQut_Click();
     void cmdLve_Click();
 
 private:

@@ -4,6 +4,8 @@
 
 #include "backup/save_game.h"
 #include "career/frmLog.h"
+#include "career/frmQut.h"
+#include "career/frmSts.h"
 #include "career/log.h"
 #include "flight/frmGam.h"
 #include "platform/Colors.h"
@@ -120,10 +122,22 @@ void frmFrdOpt::cmdDefIns_Click()
     if (!OfrDefIns(ObjCur)) cmdDefIns.setVisible(false);
 }
 
+void frmFrdOpt::cmdSts_Click()
+{
+    PlySnd(QStringLiteral("open"));
+    Forms::get<frmSts>().ShowModal();
+}
+
 void frmFrdOpt::cmdLog_Click()
 {
     PlySnd(QStringLiteral("open"));
     Forms::get<frmLog>().ShowModal();
+}
+
+void frmFrdOpt::cmdQut_Click()
+{
+    PlySnd(QStringLiteral("click"));
+    Forms::get<frmQut>().ShowModal();
 }
 
 void frmFrdOpt::cmdLve_Click()

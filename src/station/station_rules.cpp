@@ -1,5 +1,7 @@
 #include "station/station_rules.h"
 
+#include "career/promotion.h"
+#include "state/game_date.h"
 #include "state/script.h"
 #include "text/text.h"
 
@@ -9,8 +11,6 @@ namespace {
 
 bool IsPlanet(int i) { return ObjKnd[i] == txt::Planet(); }
 bool HumansOwn(int i) { return ObjOwn[i] == txt::Humans(); }
-
-constexpr int32_t FirstDayAfterJune2506 = 221520;  // 1 July 2506: the commander turns 60
 
 }  // namespace
 
@@ -63,9 +63,8 @@ int16_t CarEnd(int i)
 {
     if (!HumansOwn(i) || !IsPlanet(i)) return 0;
     if (Rep <= -20) return 8;
-    if (Rnk == 7 && MrtPts > 3599 && DayNoPrm > 365 && Rep > 0 && GamDat >= FirstDayAfterJune2506)
-        return 13;
-    if (GamDat >= FirstDayAfterJune2506) return 14;
+    if (Rnk == 7 && PrmMrt() && GamDat >= AgeOfRetirement) return 13;   // the Admiral retires
+    if (GamDat >= AgeOfRetirement) return 14;
     return 0;
 }
 

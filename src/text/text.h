@@ -232,7 +232,6 @@ QString CapturedLog(const QString& kind, const QString& name);
 // The report of a capture: `again` when the object returns to its own people.
 QString CaptureSuccess(const QString& kind, const QString& name, const QString& side, bool again);
 
-
 // ---- start-up, main menu, story, info, manual, quit and farewell ----
 QString Enjoy();                 // start-up window
 QString Vandrels();              // "Vandrel’s"
@@ -284,5 +283,42 @@ QString NoGameInProgress();
 QString GameSaved();
 QString QuitYes();
 QString QuitNo();
+
+// ---- the ship state report ----
+QString ShipsState();             // "SHIP’S STATE"
+QString CommandingOfficer();      // the report's section headings
+QString StructureHeading();
+QString PropulsionSystem();
+QString WeaponSystems();
+QString Sensors();
+QString Cargo();
+QString NameCaption();            // the captions above the values, each ending in a blank
+QString RankCaption();
+QString AgeCaption();
+QString ShipsDestroyedCaption();
+QString EffectivityCaption();
+QString ReputationCaption();
+QString TopSpeedCaption();
+QString DistanceCoveredCaption();
+QString AmmunitionCaption();
+QString RangeCaption();
+QString DefenseSystemsCaption();
+QString NotYetRated();
+QString CourageWord(int band);    // 0 "cowardly" .. 9 "heroic", bands of 5 of the courage rating
+// "Smith, John “Jack”"; without a nickname "Smith, John"
+QString OfficerName(const QString& family, const QString& first, const QString& nick);
+QString Tons(int load, int capacity);          // "50/100 t"
+QString StructureIntact(int percent);          // "40 % intact"
+QString StructureDamaged(int damaged, int irreparable);   // "30 % damaged, 30 % irreparable"
+
+// ---- Fleet Command's promotion, reprimand and the question whether to quit the service ----
+QString OrderedToCommand();       // the ship docked, the commander is ordered to Fleet Command
+QString PromotionSpeech(const QString& rank);   // the new rank
+QString LogPromoted(const QString& first, const QString& family, const QString& rank);
+QString ReprimandMild(const QString& rank);
+QString ReprimandHarsh(const QString& rank);
+QString ServiceQuitQuestion();
+QString ServiceQuitYes();
+QString ServiceQuitNo();
 
 }  // namespace txt
