@@ -1,6 +1,7 @@
 #include "career/frmPrm.h"
 
 #include "career/log.h"
+#include "career/new_ship.h"
 #include "career/review_window.h"
 #include "flight/frmGam.h"
 #include "platform/Colors.h"
@@ -42,5 +43,6 @@ void frmPrm::Form_KeyDown(int& KeyCode, int)
 void frmPrm::cmdOK_Click()
 {
     RvwCls(*this);
-    // the new ships of a Captain and of a Colonel are assigned by the new-ship dialogs
+    if (Rnk == 3) ShwNewShp1();        // a Captain gets a new ship
+    else if (Rnk == 6) ShwNewShp2();   // a Colonel one with a wormhole generator
 }

@@ -2,6 +2,7 @@
 
 #include "backup/save_game.h"
 #include "career/frmLog.h"
+#include "career/frmSts.h"
 #include "career/log.h"
 #include "combat/frmBat.h"
 #include "combat/frmEnmOpt.h"
@@ -29,6 +30,7 @@ void NewCar()
     Forms::unload<frmEnmOpt>();
     Forms::unload<frmShpFnd>();
     Forms::unload<frmBat>();
+    Forms::unload<frmSts>();
     Forms::unload<frmLog>();
     Forms::unload<frmEnt>();
     // the main screen is there before the world is made, so its fleet maps are painted at once

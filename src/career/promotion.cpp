@@ -38,6 +38,7 @@ int RepDue()
 void RvwChk()
 {
     if (PrmDue()) platform::Forms::get<frmPrm>().ShowModal();
+    if (GamOvrCod != 0) return;   // a day of the new ship's voyage ended the career
     if (RepDue() != 0) platform::Forms::get<frmRep>().ShowModal();
 }
 

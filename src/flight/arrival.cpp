@@ -29,6 +29,8 @@ void DckSta()
     if (!victory) PlyMus(QStringLiteral("station"));
     AddLog(txt::StayOn(ObjKnd[ObjCur], ObjNam[ObjCur]));
     frmFrdOpt& sta = platform::Forms::get<frmFrdOpt>();
+    // a day of a new ship's voyage, in the reviews of the station's load, can end the career
+    if (GamOvrCod != 0 || !platform::Forms::loaded<frmFrdOpt>()) return;
     sta.ShwArr(ObjCur);
     const int16_t end = CarEnd(ObjCur);
     if (end != 0) {

@@ -1,6 +1,8 @@
 #include "shell/frmExt.h"
 
 #include "career/frmLog.h"
+#include "career/frmPlyNam.h"
+#include "career/frmSts.h"
 #include "combat/frmBat.h"
 #include "combat/frmEnmOpt.h"
 #include "combat/frmEnt.h"
@@ -75,8 +77,10 @@ void frmExt::cmdYes_Click()
     Forms::unload<frmEnmOpt>();
     Unload();
     Forms::unload<frmMan>();
+    Forms::unload<frmPlyNam>();
     Forms::unload<frmShpFnd>();
     Forms::unload<frmBat>();
+    Forms::unload<frmSts>();
     Forms::unload<frmLog>();
     Forms::unload<frmMnu>();   // with it the media players: every sound stops
     Forms::unload<frmEnt>();
