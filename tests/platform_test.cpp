@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "support/keys.h"
+#include "support/timers.h"
 
 using namespace platform;
 
@@ -653,3 +655,35 @@ TEST(Clock, PinnedClockStaysUntilReleased)
 }
 
 } // namespace
+
+// The stepped clock the tests use: timers fire as often as they fall due, restart and retime
+// as on the wall clock, and nothing fires by itself.
+TEST(SteppedTimers, FireAsOftenAsTheyFallDueAndKeepTheirRules)
+{
+    QObject owner;
+    Timer a(&owner, 100, true);
+    int fired = 0;
+    a.onTimer = [&] { ++fired; };
+    {
+        support::SteppedTimers clock;
+        QTest::qWait(150);
+        EXPECT_EQ(fired, 0) << "no timer fires on the wall clock";
+        clock.step(350);
+        EXPECT_EQ(fired, 3);
+        clock.step(40);          // 90 ms since the last firing
+        a.setEnabled(true);      // starts the count afresh
+        clock.step(99);
+        EXPECT_EQ(fired, 3);
+        clock.step(1);
+        EXPECT_EQ(fired, 4);
+        clock.step(30);
+        a.retime(50);            // the next firing 50 ms after the last: 20 ms from now
+        clock.step(19);
+        EXPECT_EQ(fired, 4);
+        clock.step(1);
+        EXPECT_EQ(fired, 5);
+        a.setEnabled(false);
+        clock.step(1000);
+        EXPECT_EQ(fired, 5);
+    }
+}
