@@ -59,12 +59,14 @@ TEST_F(ShipsLog, ALateMessageLoadsNoScreenAndTheLogKeepsIt)
     support::StartCareer();
     AddLog("Left Planet Earth.");
     Forms::unloadAll();
-    ASSERT_TRUE(Forms::all().empty());
+    const size_t screens = Forms::all().size();   // those unloaded but not yet deleted
     AddLog("Arrived at Planet Joyet.");
     ShwMsg("Arrived at Planet Joyet.");
     ShwNws("The Torvans have conquered Space station Alpha.");
     SetLogTxt(LogTxt());
-    EXPECT_TRUE(Forms::all().empty()) << "a message or a log entry loaded a screen";
+    EXPECT_FALSE(Forms::loaded<frmGam>());
+    EXPECT_FALSE(Forms::loaded<frmLog>());
+    EXPECT_EQ(Forms::all().size(), screens) << "a message or a log entry made a screen";
     EXPECT_EQ(LogTxt(), Head(208860) + "Arrived at Planet Joyet.\r\n\r\n" + Head(208860) + "Left Planet Earth.\r\n\r\n")
         << "the log outlives the screens and holds the late entry";
 

@@ -321,12 +321,14 @@ public:
 
 TEST_F(PlatformTest, ShowModalReturnsWhenTheScreenHidesOrUnloadsWhileOtherTimersRun)
 {
+    support::SteppedTimers clock;
     for (const bool unload : {false, true}) {
         auto& ticker = Forms::get<Ticker>();
         ticker.Show();
         const int before = ticker.ticks;
         auto& dialog = Forms::get<Dialog>();
         dialog.closeAfter(100, unload);
+        QTimer::singleShot(0, [&] { clock.step(100); });   // from inside the modal loop
         dialog.ShowModal();
         EXPECT_FALSE(dialog.Visible());
         EXPECT_EQ(Forms::loaded<Dialog>(), !unload);
