@@ -13,6 +13,7 @@
 #include "support/fixture.h"
 #include "support/station.h"
 #include "text/text.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;
@@ -144,6 +145,19 @@ TEST(SensorChance, GrowsWithTheTorvanShipsAndTheCubeOfTheRange)
     EXPECT_NEAR(CntChn(), 0.0134, 0.00005);
     ScnRng = 800;
     EXPECT_NEAR(CntChn(), 8 * 0.0134, 0.0004);
+    ClrStt();
+}
+
+TEST(SensorChance, IsNilWhileTheTorvanGridHoldsNoWeight)
+{
+    ClrStt();
+    SekX = 7;
+    SekY = 4;
+    FltTvn = 1000;
+    SekTvn[4][7] = 10;
+    ScnRng = 400;
+    FltTvn0 = 0;   // a grid with no total holds no ships, whatever its cells say
+    EXPECT_EQ(CntChn(), 0.0);
     ClrStt();
 }
 

@@ -22,6 +22,8 @@
 #include "support/combat.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
+#include "support/timers.h"
 
 using namespace platform;
 using namespace script;
@@ -480,8 +482,10 @@ TEST_F(Battle, RunsInRealTimeOverTheMainScreen)
     ASSERT_TRUE(g.tmrShpBlk.Enabled());
     BatTgt = Vessel;
     EnmStr = EnmStrMax = 100;
+    support::SteppedTimers clock;
     int steps = -1;
-    QTimer::singleShot(400, [&] {
+    QTimer::singleShot(0, [&] {
+        clock.step(400);
         steps = EnmMisStp;
         RndFeed({0.5});
         sendKeyToActive(vk::Esc);

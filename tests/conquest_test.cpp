@@ -1,4 +1,5 @@
 // Discovery of enemy objects, the daily attacks, conquest and the rebalance that follows.
+#include <type_traits>
 #include <cmath>
 
 #include "platform/Colors.h"
@@ -35,13 +36,12 @@ protected:
     std::unique_ptr<MarkerBoard> markers_;
 };
 
-struct Sector { int col, row; };
-Sector SekOf(int i)
-{
-    Sector s;
-    ObjSek(i, s.col, s.row);
-    return s;
-}
+Sek SekOf(int i) { return ObjSek(i); }
+
+// A sector is passed by name: two plain numbers in either order do not compile.
+static_assert(!std::is_invocable_v<decltype(&CnqObj), int16_t, int16_t, int16_t>);
+static_assert(!std::is_invocable_v<decltype(&RclBal), QString, int, int, QString, QString>);
+static_assert(!std::is_invocable_v<decltype(&AldStr), int, int>);
 
 uint32_t Fill(int i) { return ObjShp[i]->FillColor().rgb() & 0xFFFFFF; }
 
@@ -51,7 +51,7 @@ TEST_F(ConquestTest, AlliedShipsDiscoverHiddenObjectsInTheirSector)
 {
     // 1000 allied ships in the target's sector: a chance of 1000 / 10000
     const int target = 30, empty = 17;
-    const Sector s = SekOf(target);
+    const Sek s = SekOf(target);
     ASSERT_FALSE(SekOf(empty).col == s.col && SekOf(empty).row == s.row);
     const struct { double draw; bool found; } cases[] = {{0.0999, true}, {0.1, false}};
     for (const auto& c : cases) {
@@ -77,7 +77,7 @@ TEST_F(ConquestTest, AlliedShipsDiscoverHiddenObjectsInTheirSector)
 TEST_F(ConquestTest, AHiddenObjectIsNeverAttackedByTheAllies)
 {
     const int i = 30;
-    const Sector s = SekOf(i);
+    const Sek s = SekOf(i);
     FltMen = 1e6;   // overwhelming: every attack hits
     SekMen[s.col][s.row] = 0.5f;
     ObjDef[i] = 800;
@@ -93,7 +93,7 @@ TEST_F(ConquestTest, AHiddenObjectIsNeverAttackedByTheAllies)
 TEST_F(ConquestTest, TorvanAttacksWearDownAlliedObjectsHarderWithDifficulty)
 {
     // the first draw decides the attack, the second is the damage
-    const Sector s = SekOf(9);
+    const Sek s = SekOf(9);
     SekTvn[s.col][s.row] = 0.5f;
     FltTvn = 1000;   // 500 Torvans: a planet is attacked with odds 1/2, a station 1/4
     const struct { float dff; double damage; } cases[] = {{1.0f, 50 * 100.5 / 99.5}, {1.5f, 75 * 100.5 / 99.5}};
@@ -141,8 +141,8 @@ TEST_F(ConquestTest, TheTorvansTakeAnAlliedObject)
         NewWorld();
         markers_ = std::make_unique<MarkerBoard>();
         ObjDef[c.i] = 50;
-        const Sector s = SekOf(c.i);
-        CnqObj(int16_t(c.i), int16_t(s.row), int16_t(s.col));
+        const Sek s = SekOf(c.i);
+        CnqObj(int16_t(c.i), s);
         EXPECT_EQ(ObjCtl[c.i], txt::Torvans()) << c.i;
         EXPECT_EQ(ObjOwn[c.i], QString::fromUtf8(c.side)) << c.i;
         EXPECT_EQ(ObjMen, c.men) << c.i;
@@ -174,13 +174,13 @@ TEST_F(ConquestTest, TheAlliesTakeBackTheirOwnAndSplitTheRestByTheirShips)
             (old == txt::Humans() ? ObjMen : ObjApr) -= int16_t(ObjRes[c.i]);
             ObjTvn += int16_t(ObjRes[c.i]);
         }
-        const Sector s = SekOf(c.i);
+        const Sek s = SekOf(c.i);
         SekMen[s.col][s.row] = 0.7f;
         SekApr[s.col][s.row] = 0.3f;
         const int16_t tvn = ObjTvn;
         ObjDef[c.i] = 50;
         RndFeed({c.draw, 0.123});
-        CnqObj(int16_t(c.i), int16_t(s.row), int16_t(s.col));
+        CnqObj(int16_t(c.i), s);
         EXPECT_EQ(ObjCtl[c.i], QString::fromUtf8(c.side)) << c.i << " " << c.draw;
         EXPECT_EQ(Fill(c.i), c.colour) << c.i;
         EXPECT_EQ(ObjTvn, tvn - ObjRes[c.i]);
@@ -197,7 +197,7 @@ TEST_F(ConquestTest, RebalanceShiftsWeightSteeplyFromTheLoserAndGentlyToTheWinne
     ObjCtl[9] = txt::Torvans();
     for (auto [c, r] : {std::pair{4, 7}, {4, 6}, {5, 6}}) SekMen[c][r] = SekApr[c][r] = SekTvn[c][r] = 0.5f;
     SekApr[3][7] = 0.005f;   // smaller than the loss of 0.0062 that falls on it
-    RclBal(txt::Planet(), 7, 4, txt::Torvans(), txt::Humans());
+    RclBal(txt::Planet(), Sek{.row = 7, .col = 4}, txt::Torvans(), txt::Humans());
     // d = 0: −0.1, −0.05, +0.1; d = 1: −0.0125, −R(0.00625) = −0.0062 (half to even), +0.025;
     // d = √2: −0.0053, −0.0026, +0.0141
     const struct { int col, row; float men, apr, tvn; } cells[] = {
@@ -230,7 +230,7 @@ TEST_F(ConquestTest, RebalanceOfANewAlliedHolder)
         QuietWar();
         SekApr[4][6] = 0.5f;
         MrlMen = MrlApr = 99.5f, MrlTvn = 100.5f;
-        RclBal(txt::SpaceStation(), 7, 4, QString::fromUtf8(c.side), txt::Torvans());
+        RclBal(txt::SpaceStation(), Sek{.row = 7, .col = 4}, QString::fromUtf8(c.side), txt::Torvans());
         EXPECT_FLOAT_EQ(SekMen[4][7], c.men47) << c.side;
         EXPECT_FLOAT_EQ(SekApr[4][7], c.apr47) << c.side;
         EXPECT_FLOAT_EQ(SekApr[4][6], c.apr46) << c.side;
@@ -244,15 +244,15 @@ TEST_F(ConquestTest, RebalanceOfANewAlliedHolder)
 TEST_F(ConquestTest, RebalanceClearsCellsOutOfReachAndNeverLeavesAZeroTotal)
 {
     NewWorld();
-    Sector far{-1, -1};   // a sector far from every allied object
+    Sek far{.row = -1, .col = -1};   // a sector far from every allied object
     for (int c = 2; c < 8 && far.col < 0; ++c)
         for (int r = 0; r < 4 && far.col < 0; ++r)
-            if (!SupAld(c, r)) far = {c, r};
+            if (!SupAld(c, r)) far = Sek{.row = r, .col = c};
     ASSERT_GE(far.col, 0);
     QuietWar();
     SekMen[far.col][far.row] = 0.5f;
     SekMen[4][7] = 0.5f;     // at Earth
-    RclBal(txt::SpaceStation(), 0, 0, txt::Torvans(), txt::Apaars());
+    RclBal(txt::SpaceStation(), Sek{.row = 0, .col = 0}, txt::Torvans(), txt::Apaars());
     EXPECT_EQ(SekMen[far.col][far.row], 0);   // cleared outright, not thinned
     EXPECT_FLOAT_EQ(SekMen[4][7], 0.5f);
     EXPECT_FLOAT_EQ(FltMen0, 0.5f);

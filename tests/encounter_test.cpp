@@ -22,6 +22,7 @@
 #include "support/fixture.h"
 #include "support/label_fit.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;

@@ -17,6 +17,7 @@
 #include "station/frmFrdOpt.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;

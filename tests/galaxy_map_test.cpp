@@ -14,6 +14,7 @@
 #include "state/number_format.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;

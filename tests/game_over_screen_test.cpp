@@ -1,6 +1,5 @@
 // The game-over screen: what it writes when it loads, the reveal, the count and the return.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QResource>
@@ -17,6 +16,8 @@
 #include "state/script.h"
 #include "support/game_over.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
+#include "support/timers.h"
 
 using namespace script;
 using platform::Forms;
@@ -227,15 +228,15 @@ TEST_F(GameOverScreenTest, KeysDoNothingUntilTheButtonShows)
     for (int tick = 0; tick <= 6; ++tick) {
         if (tick > 0) screen.Timer1_Timer();
         for (int key : {vk::Return, vk::Esc, vk::Space, vk::A, vk::F12})
-            platform::sendKeyToActive(key);
+            sendKeyToActive(key);
         ASSERT_TRUE(Forms::loaded<frmGamOvr>()) << "tick " << tick;
     }
     while (screen.tmrScr.Enabled()) screen.tmrScr_Timer();
-    platform::sendKeyToActive(vk::Esc);
+    sendKeyToActive(vk::Esc);
     ASSERT_TRUE(Forms::loaded<frmGamOvr>());
 
     screen.Timer1_Timer();
-    platform::sendKeyToActive(vk::Q);
+    sendKeyToActive(vk::Q);
     EXPECT_FALSE(Forms::loaded<frmGamOvr>());
     EXPECT_TRUE(sound::MusFil().endsWith("/data/.mp3"));   // the music stopped
     EXPECT_TRUE(sound::SndFil().endsWith("/data/click.mp3"));
@@ -252,15 +253,18 @@ TEST_F(GameOverScreenTest, ClickOnTheButtonReturns)
 
 TEST_F(GameOverScreenTest, ButtonFollowsTheCounterByHalfASecond)
 {
+    support::SteppedTimers clock;
     frmGamOvr& screen = end(1);   // a Lieutenant with nothing: 50 × (0 + 0) / 50 = 0
     ASSERT_EQ(Scr, 0);
     for (int tick = 1; tick <= 5; ++tick) screen.Timer1_Timer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.Label6.isVisibleTo(&screen); }, 2000));
-    QElapsedTimer shown;
-    shown.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.cmdOK.Visible(); }, 2000));
-    EXPECT_GE(shown.elapsed(), 450);
-    EXPECT_LE(shown.elapsed(), 900);
+    clock.step(500);
+    ASSERT_TRUE(screen.Label6.isVisibleTo(&screen)) << "the count shows half a second after the score sentence";
+    clock.step(1);   // the count's first step finds nothing to count and ends
+    EXPECT_FALSE(screen.tmrScr.Enabled());
+    clock.step(499);
+    EXPECT_FALSE(screen.cmdOK.Visible());
+    clock.step(1);
+    EXPECT_TRUE(screen.cmdOK.Visible()) << "the button comes half a second after the count ends";
     EXPECT_EQ(screen.Label6.Caption(), "0");
 }
 

@@ -1,5 +1,4 @@
 // The ship's log, the message line and the news.
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +14,8 @@
 #include "state/game_date.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
+#include "support/timers.h"
 
 using namespace platform;
 using namespace script;
@@ -41,14 +42,39 @@ TEST_F(ShipsLog, EntriesNewestFirstEachWithItsDateHead)
     EXPECT_FALSE(Forms::get<frmLog>().Visible()) << "adding an entry opens no window";
 }
 
-TEST_F(ShipsLog, TheLogIsReplacedWholeAndEmptiedByUnloadingItsWindow)
+TEST_F(ShipsLog, TheLogIsReplacedWholeAndEmptiedByANewWorld)
 {
     support::StartCareer();
     SetLogTxt("     Monday\r\nOld entry\r\n\r\n");
     AddLog("New entry");
     EXPECT_TRUE(LogTxt().endsWith("\r\nNew entry\r\n\r\n     Monday\r\nOld entry\r\n\r\n"));
-    Forms::unload<frmLog>(); // as the new-game dialog does
+    Forms::unload<frmLog>();
+    EXPECT_TRUE(LogTxt().endsWith("\r\nOld entry\r\n\r\n")) << "the log outlives its window";
+    IniWld();   // as a new career does
     EXPECT_EQ(LogTxt(), "");
+}
+
+TEST_F(ShipsLog, ALateMessageLoadsNoScreenAndTheLogKeepsIt)
+{
+    support::StartCareer();
+    AddLog("Left Planet Earth.");
+    Forms::unloadAll();
+    const size_t screens = Forms::all().size();   // those unloaded but not yet deleted
+    AddLog("Arrived at Planet Joyet.");
+    ShwMsg("Arrived at Planet Joyet.");
+    ShwNws("The Torvans have conquered Space station Alpha.");
+    SetLogTxt(LogTxt());
+    EXPECT_FALSE(Forms::loaded<frmGam>());
+    EXPECT_FALSE(Forms::loaded<frmLog>());
+    EXPECT_EQ(Forms::all().size(), screens) << "a message or a log entry made a screen";
+    EXPECT_EQ(LogTxt(), Head(208860) + "Arrived at Planet Joyet.\r\n\r\n" + Head(208860) + "Left Planet Earth.\r\n\r\n")
+        << "the log outlives the screens and holds the late entry";
+
+    frmLog& log = Forms::get<frmLog>();
+    log.Show();
+    EXPECT_EQ(log.txtLog.Text(), LogTxt()) << "the window shows the log of the game state";
+    AddLog("Took off.");
+    EXPECT_EQ(log.txtLog.Text(), LogTxt()) << "an entry added while it is on show appears at once";
 }
 
 TEST_F(ShipsLog, F10OpensTheLogAnyKeyClosesItAndTheTextStays)
@@ -151,18 +177,16 @@ TEST_F(ShipsLog, AMessageIsQuotedAndHiddenAfterFiveSeconds)
 
 TEST_F(ShipsLog, ASecondMessageReplacesTheFirstWithItsOwnFullTime)
 {
+    support::SteppedTimers clock;
     frmGam& g = support::StartCareer();
-    g.tmrMsg.setInterval(400); // 5 s shortened for the test: the rule is the same
     ShwMsg("First");
-    QTest::qWait(250);
-    QElapsedTimer second;
-    second.start();
+    clock.step(3000);
     ShwMsg("Second");
     EXPECT_EQ(g.lblMsg.Caption(), "“Second”");
-    QTest::qWait(250); // 500 ms after the first: the first's time is over
+    clock.step(4999); // 8 s after the first: the first's time is over
     EXPECT_FALSE(g.lblMsg.isHidden()) << "the second message keeps its own time";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.lblMsg.isHidden(); }, 3000));
-    EXPECT_GE(second.elapsed(), 330) << "the first message would have gone 150 ms after the second came";
+    clock.step(1);
+    EXPECT_TRUE(g.lblMsg.isHidden()) << "5 s after the second";
     EXPECT_FALSE(g.tmrMsg.Enabled());
 }
 

@@ -19,6 +19,7 @@
 #include "state/random.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
+#include "support/timers.h"
 
 using namespace platform;
 using namespace script;
@@ -155,15 +156,14 @@ TEST_F(MainScreenPanel, FuelGaugeColoursAndWarning)
 
 TEST_F(MainScreenPanel, FuelWarningBlinksWhileShwFulRunsFasterThanItsInterval)
 {
+    support::SteppedTimers clock;
     frmGam& g = support::StartCareer();
     Ful = 0.3f; // 1125 × 0.3 + 125 = 462.5 → 462 ms
     int blinks = 0;
     bool shown = true;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1200) {
+    for (int ms = 0; ms < 1200; ms += 50) {
         ShwFul(); // as every flight tick does
-        QTest::qWait(50);
+        clock.step(50);
         if (g.Label7.Visible() != shown) {
             shown = g.Label7.Visible();
             ++blinks;

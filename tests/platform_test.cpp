@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include "support/keys.h"
+#include "support/timers.h"
 
 using namespace platform;
 
@@ -322,12 +324,14 @@ public:
 
 TEST_F(PlatformTest, ShowModalReturnsWhenTheScreenHidesOrUnloadsWhileOtherTimersRun)
 {
+    support::SteppedTimers clock;
     for (const bool unload : {false, true}) {
         auto& ticker = Forms::get<Ticker>();
         ticker.Show();
         const int before = ticker.ticks;
         auto& dialog = Forms::get<Dialog>();
         dialog.closeAfter(100, unload);
+        QTimer::singleShot(0, [&] { clock.step(100); });   // from inside the modal loop
         dialog.ShowModal();
         EXPECT_FALSE(dialog.Visible());
         EXPECT_EQ(Forms::loaded<Dialog>(), !unload);
@@ -709,3 +713,35 @@ TEST(Clock, PinnedClockStaysUntilReleased)
 }
 
 } // namespace
+
+// The stepped clock the tests use: timers fire as often as they fall due, restart and retime
+// as on the wall clock, and nothing fires by itself.
+TEST(SteppedTimers, FireAsOftenAsTheyFallDueAndKeepTheirRules)
+{
+    QObject owner;
+    Timer a(&owner, 100, true);
+    int fired = 0;
+    a.onTimer = [&] { ++fired; };
+    {
+        support::SteppedTimers clock;
+        QTest::qWait(150);
+        EXPECT_EQ(fired, 0) << "no timer fires on the wall clock";
+        clock.step(350);
+        EXPECT_EQ(fired, 3);
+        clock.step(40);          // 90 ms since the last firing
+        a.setEnabled(true);      // starts the count afresh
+        clock.step(99);
+        EXPECT_EQ(fired, 3);
+        clock.step(1);
+        EXPECT_EQ(fired, 4);
+        clock.step(30);
+        a.retime(50);            // the next firing 50 ms after the last: 20 ms from now
+        clock.step(19);
+        EXPECT_EQ(fired, 4);
+        clock.step(1);
+        EXPECT_EQ(fired, 5);
+        a.setEnabled(false);
+        clock.step(1000);
+        EXPECT_EQ(fired, 5);
+    }
+}

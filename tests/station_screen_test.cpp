@@ -19,6 +19,7 @@
 #include "support/fixture.h"
 #include "support/station.h"
 #include "text/text.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;

@@ -46,11 +46,10 @@ TEST_F(WarScreenTest, NewsOfDiscoveriesAttacksAndConquests)
 {
     frmGam& g = support::StartCareer();
     GamDat = 210000;
-    int col, row;
-    FindNext(30, col, row);
+    const Sek s = FindNext(30);
     DscObj();
     EXPECT_TRUE(g.shpObj[30]->Visible());
-    EXPECT_EQ(g.lblNws.Caption(), QString("Enemy object discovered in space sector %1%2.").arg(row).arg(col));
+    EXPECT_EQ(g.lblNws.Caption(), QString("Enemy object discovered in space sector %1%2.").arg(s.row).arg(s.col));
     EXPECT_EQ(g.lblNwsDat.Caption(), LngDat(210000) + " ");
     EXPECT_EQ(g.lblMsg.Caption(), "“We have received news.”");
     EXPECT_TRUE(g.lblMsg.Visible());
@@ -60,7 +59,7 @@ TEST_F(WarScreenTest, NewsOfDiscoveriesAttacksAndConquests)
     AttObj();
     EXPECT_EQ(g.lblNws.Caption(), "Zuzuzu on Space station Alpha.");
     ObjDef[9] = 50;
-    CnqObj(9, 7, 4);
+    CnqObj(9, Sek{.row = 7, .col = 4});
     EXPECT_EQ(g.lblNws.Caption(), "Torvans conquer Planet Earth.");
     EXPECT_EQ(g.shpObj[9]->FillColor(), rgb(0xFF0000));
     EXPECT_EQ(GamOvrCod, 16);   // the ship lies docked at Earth
@@ -77,10 +76,8 @@ TEST_F(WarScreenTest, AConquestEndsTheGameOnlyForAShipDockedWhereTheTorvansTakeI
         frmGam& g = support::StartCareer();
         CrdPosX = ObjX[c.object], CrdPosY = ObjY[c.object];
         if (c.flying) FlyTo(g, 20000, 0);
-        int col, row;
-        ObjSek(c.object, col, row);
         ObjDef[c.object] = 50;
-        CnqObj(int16_t(c.object), int16_t(row), int16_t(col));
+        CnqObj(int16_t(c.object), ObjSek(c.object));
         EXPECT_EQ(GamOvrCod, c.code) << c.object << " " << c.flying;
         EXPECT_EQ(g.tmrFly.Enabled(), c.flying);
         Forms::unload<frmGam>();

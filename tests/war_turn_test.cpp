@@ -14,6 +14,7 @@
 #include "support/war_setup.h"
 #include "war/day_turn.h"
 #include "war/sector_strength.h"
+#include "support/keys.h"
 
 using namespace script;
 
@@ -37,7 +38,7 @@ protected:
 };
 
 // Sector (col, row) as the two draws of a clash pick it.
-std::vector<double> Sek(int col, int row) { return {row / 9.0, col / 9.0}; }
+std::vector<double> Draws(int col, int row) { return {row / 9.0, col / 9.0}; }
 
 std::vector<double> Join(std::initializer_list<std::vector<double>> parts)
 {
@@ -135,9 +136,8 @@ TEST_F(WarTurnTest, DefensesMoveTowardsTheirTargetWithResourcesAndShips)
     ObjDef[9] = 1000;    // below the planet's 1600
     ObjDef[0] = 1000;    // above the station's 800: sinks
     ObjDef[5] = 700;     // December, sector 65: no allied ships there, stays
-    int col, row;
-    ObjSek(17, col, row);   // a Torvan station with 50 Torvan ships in its sector
-    SekTvn[col][row] = 0.5f;
+    const Sek s = ObjSek(17);   // a Torvan station with 50 Torvan ships in its sector
+    SekTvn[s.col][s.row] = 0.5f;
     ObjDef[17] = 400;
     DayObj();
     // (D² − d²) × resources² × ships / 5e11
@@ -161,7 +161,7 @@ TEST_F(WarTurnTest, ClashesHitWithTheirOddsBothWaysOfTheDifficulty)
         MrlMen = MrlApr = 99.5f;
         MrlTvn = 100.5f;
         SekMen[5][5] = 0.3f, SekApr[5][5] = 0.2f, SekTvn[5][5] = 0.4f;
-        RndFeed(Join({Sek(5, 5), {c.r1}, Sek(5, 5), {c.r2}, Sek(5, 5), {c.r3}}));
+        RndFeed(Join({Draws(5, 5), {c.r1}, Draws(5, 5), {c.r2}, Draws(5, 5), {c.r3}}));
         DayFlt();
         const float lost = c.hit ? 1 : 0;
         EXPECT_FLOAT_EQ(FltTvn, 100 - lost) << c.dff;
@@ -183,7 +183,7 @@ TEST_F(WarTurnTest, AClashWhereASideHasLessThanOneShipDrawsNoThirdNumber)
     for (const auto& c : cases) {
         QuietWar();
         SekMen[3][6] = c.men, SekApr[3][6] = c.apr, SekTvn[3][6] = c.tvn;
-        RndFeed(Join({Sek(3, 6), Sek(3, 6), Sek(3, 6), {0.4242}}));
+        RndFeed(Join({Draws(3, 6), Draws(3, 6), Draws(3, 6), {0.4242}}));
         DayFlt();
         EXPECT_DOUBLE_EQ(Rnd(), 0.4242);
         EXPECT_FLOAT_EQ(FltMen + FltApr + FltTvn, 300);
@@ -205,7 +205,7 @@ TEST_F(WarTurnTest, ClashSectorsComeFromRoundedDrawsAndCellsKeepTheirFloor)
             for (int row = 0; row < 10; ++row) SekMen[col][row] = 0.01f, SekTvn[col][row] = 0.1f;
         SekTvn[c.col][c.row] = c.cell;
         FltTvn = 100 / c.cell;   // 100 Torvans in the clash's sector
-        RndFeed(Join({{c.r1, c.r2, 0.0}, Sek(0, 0), {0.99}, Sek(0, 0), {0.99}}));
+        RndFeed(Join({{c.r1, c.r2, 0.0}, Draws(0, 0), {0.99}, Draws(0, 0), {0.99}}));
         DayFlt();
         EXPECT_FLOAT_EQ(SekTvn[c.col][c.row], c.after) << c.col << c.row;
         EXPECT_FLOAT_EQ(FltTvn, 100 / c.cell - 1);
@@ -266,7 +266,7 @@ struct WarningWatch {
                 speech = w->lblWrn.Caption();
                 date = w->lblDat.Caption();
             }
-            platform::sendKeyToActive(platform::vk::Space);
+            sendKeyToActive(platform::vk::Space);
         });
         probe.start(0);
     }

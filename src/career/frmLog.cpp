@@ -53,13 +53,12 @@ void frmLog::Form_Activate()
 {
     script::HidMapSel();
     lblShpNam.setCaption(txt::ShipCaption(script::ShpNam));
-    if (txtLog.Text() != text_) txtLog.setText(text_);
+    if (txtLog.Text() != script::ShpLog) txtLog.setText(script::ShpLog);
 }
 
-void frmLog::setText(const QString& text)
+void frmLog::ShwLog()
 {
-    text_ = text;
-    if (Visible()) txtLog.setText(text_);
+    if (Visible() && txtLog.Text() != script::ShpLog) txtLog.setText(script::ShpLog);
 }
 
 void frmLog::Form_KeyDown(int& KeyCode, int Shift)

@@ -1,6 +1,6 @@
 #pragma once
 // The ship's log window: 528 × 528, always shown modally; any key or the "X"
-// closes (hides) it. The log text is held here and lives as long as the window is loaded.
+// closes (hides) it. It shows the log text of the game state (ShpLog), which outlives it.
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -26,10 +26,6 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void cmdOK_Click();
 
-    // The log text (LogTxt / SetLogTxt / AddLog of career/log.h use these).
-    const QString& Text() const { return text_; }
-    void setText(const QString& text);
-
-private:
-    QString text_;
+    // Brings the text box up to date with ShpLog while the window is on show.
+    void ShwLog();
 };

@@ -14,12 +14,12 @@ using platform::Forms;
 void AddLog(const QString& text)
 {
     static const QString crlf = QStringLiteral("\r\n");
-    frmLog& log = Forms::get<frmLog>();
-    log.setText(QStringLiteral("     ") + LngDat(GamDat) + crlf + text + crlf + crlf + log.Text());
+    SetLogTxt(QStringLiteral("     ") + LngDat(GamDat) + crlf + text + crlf + crlf + ShpLog);
 }
 
 void ShwMsg(const QString& text)
 {
+    if (!Forms::loaded<frmGam>()) return;   // a late message after the screens are gone
     frmGam& gam = Forms::get<frmGam>();
     gam.tmrMsg.setEnabled(false);
     gam.lblMsg.setCaption(txt::Quoted(text));
@@ -38,12 +38,13 @@ void ShwNws(const QString& text)
 
 QString LogTxt()
 {
-    return Forms::get<frmLog>().Text();
+    return ShpLog;
 }
 
 void SetLogTxt(const QString& text)
 {
-    Forms::get<frmLog>().setText(text);
+    ShpLog = text;
+    if (Forms::loaded<frmLog>()) Forms::get<frmLog>().ShwLog();
 }
 
 }  // namespace script

@@ -15,8 +15,8 @@ void ShwMsg(const QString& text);
 // "We have received news." on the message line; the news and its date in the NEWS panel.
 void ShwNws(const QString& text);
 
-// The whole log text, and replacing it (the backup and the end-of-game archive). The log
-// lives in frmLog and is empty again once frmLog has been unloaded.
+// The whole log text (ShpLog), and replacing it (the backup and the end-of-game archive).
+// None of these procedures loads a screen. The new world (IniWld) empties the log.
 QString LogTxt();
 void SetLogTxt(const QString& text);
 

@@ -73,7 +73,7 @@ void frmEnt::tmrEnt_Timer()
         CapObj(i, side);
         Label1.setCaption(txt::CaptureSuccess(kind, name, side, again));
         // the ship is at the object, so its sector is the object's
-        RclBal(kind, SekX, SekY, side, txt::Torvans());
+        RclBal(kind, Sek{.row = SekX, .col = SekY}, side, txt::Torvans());
     }
     cmdOK.setVisible(true);
     tmrTim.setEnabled(false);

@@ -15,6 +15,7 @@
 #include "state/sector.h"
 #include "state/world_catalogue.h"
 #include "text/text.h"
+#include "war/sector_strength.h"
 
 using namespace platform;
 using namespace script;
@@ -207,9 +208,8 @@ void frmGam::ShwObjSel(int i, QString& defenseWord)
 // The navigation information of sector (row, col): its fleets and its corner brackets.
 void frmGam::ShwPosSel(int row, int col)
 {
-    auto ships = [](float fleet, float cell, float sum) -> float { return sum != 0 ? fleet * cell / sum : 0.0f; };
-    const float allied = ships(FltMen, SekMen[col][row], FltMen0) + ships(FltApr, SekApr[col][row], FltApr0);
-    const float enemy = ships(FltTvn, SekTvn[col][row], FltTvn0);
+    const float allied = SekShp(FltMen, SekMen[col][row], FltMen0) + SekShp(FltApr, SekApr[col][row], FltApr0);
+    const float enemy = SekShp(FltTvn, SekTvn[col][row], FltTvn0);
     const int A = CLng(allied), E = CLng(enemy);
     QString fleet;
     if (A >= 15)

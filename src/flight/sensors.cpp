@@ -8,6 +8,7 @@
 #include "state/markers.h"
 #include "state/random.h"
 #include "state/script.h"
+#include "war/sector_strength.h"
 #include "text/text.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace script {
 
 double CntChn()
 {
-    const double ships = double(SekTvn[SekY][SekX]) / FltTvn0 * FltTvn;
+    const double ships = TvnStr(Sek{.row = SekX, .col = SekY});
     return ships * 4 / 3 * std::pow(double(ScnRng), 3) * 3.1415927 / 2e11;
 }
 

@@ -12,7 +12,8 @@ void Strand()
         EndGam(6);   // never found
         return;
     }
-    const bool rescued = TvnStr(SekY, SekX) <= AldStr(SekY, SekX);
+    const Sek here{.row = SekX, .col = SekY};
+    const bool rescued = TvnStr(here) <= AldStr(here);
     EndGam(rescued ? 4 : 5);
 }
 

@@ -1,12 +1,7 @@
 #include "platform/Forms.h"
 
 #include "platform/FormStack.h"
-#include "platform/KeyCodes.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QTimer>
 #include <map>
 
 namespace platform {
@@ -59,36 +54,5 @@ Form* Forms::active()
 }
 
 std::vector<Form*> Forms::all() { return detail::formStack().all; }
-
-namespace {
-// The control of the active screen that has the focus, or the screen.
-QWidget* keyTarget()
-{
-    Form* form = Forms::active();
-    if (!form) return nullptr;
-    QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == form || form->isAncestorOf(focus)) ? focus : form;
-}
-} // namespace
-
-void sendKeyToActive(int keyCode, int shift)
-{
-    const QtKey key = qtKey(keyCode, shift);
-    if (!key.key) return;
-    if (QWidget* target = keyTarget()) {
-        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
-        QCoreApplication::sendEvent(target, &press);
-    }
-    // the press may have closed the screen: the release goes where the keyboard is now
-    if (QWidget* target = keyTarget()) {
-        QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, key.text);
-        QCoreApplication::sendEvent(target, &release);
-    }
-}
-
-void postKeyToActive(int keyCode, int shift, int delayMs)
-{
-    QTimer::singleShot(std::max(0, delayMs), qApp, [keyCode, shift] { sendKeyToActive(keyCode, shift); });
-}
 
 } // namespace platform

@@ -1,14 +1,53 @@
 #include "platform/Timer.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <vector>
 
 namespace platform {
+
+namespace {
+bool stepped = false;
+qint64 steppedNow = 0;   // the stepped time (ms)
+
+std::vector<Timer*>& timers()
+{
+    static std::vector<Timer*> all;   // oldest first
+    return all;
+}
+}  // namespace
 
 Timer::Timer(QObject* parent, int intervalMs, bool enabled)
     : QObject(parent), interval_(std::max(0, intervalMs)), enabled_(enabled)
 {
+    timers().push_back(this);
     connect(&timer_, &QTimer::timeout, this, &Timer::tick);
     restart();
+}
+
+Timer::~Timer()
+{
+    std::erase(timers(), this);
+}
+
+void Timer::setStepped(bool on)
+{
+    stepped = on;
+    for (Timer* timer : timers()) timer->restart();
+}
+
+void Timer::stepTimers(int ms)
+{
+    const qint64 until = steppedNow + std::max(0, ms);
+    for (;;) {
+        Timer* next = nullptr;
+        for (Timer* timer : timers())
+            if (timer->due_ >= 0 && timer->due_ <= until && (!next || timer->due_ < next->due_)) next = timer;
+        if (!next) break;
+        steppedNow = std::max(steppedNow, next->due_);
+        next->tick();
+    }
+    steppedNow = until;
 }
 
 void Timer::setInterval(int ms)
@@ -19,12 +58,15 @@ void Timer::setInterval(int ms)
 
 void Timer::retime(int ms)
 {
-    if (!enabled_ || interval_ <= 0 || ms <= 0 || !since_.isValid()) {
+    if (!enabled_ || interval_ <= 0 || ms <= 0 || (stepped ? due_ < 0 : !since_.isValid())) {
         setInterval(ms);
         return;
     }
     interval_ = ms;
-    timer_.start(int(std::max<qint64>(0, ms - since_.elapsed())));
+    if (stepped)
+        due_ = std::max(steppedNow, last_ + ms);
+    else
+        timer_.start(int(std::max<qint64>(0, ms - since_.elapsed())));
 }
 
 void Timer::setEnabled(bool on)
@@ -41,7 +83,14 @@ void Timer::setPrecise(bool on)
 
 void Timer::restart()
 {
-    if (enabled_ && interval_ > 0) {
+    due_ = -1;
+    if (stepped) {
+        timer_.stop();
+        if (enabled_ && interval_ > 0) {
+            last_ = steppedNow;
+            due_ = steppedNow + interval_;
+        }
+    } else if (enabled_ && interval_ > 0) {
         timer_.start(interval_);
         since_.start();
     } else
@@ -50,8 +99,13 @@ void Timer::restart()
 
 void Timer::tick()
 {
-    since_.start();
-    if (timer_.interval() != interval_) timer_.start(interval_); // after a retime
+    if (stepped) {
+        last_ = steppedNow;
+        due_ = steppedNow + interval_;
+    } else {
+        since_.start();
+        if (timer_.interval() != interval_) timer_.start(interval_); // after a retime
+    }
     if (busy_ || !onTimer) return;
     busy_ = true;
     QPointer<Timer> alive(this);

@@ -16,6 +16,7 @@ class Timer : public QObject {
     Q_OBJECT
 public:
     explicit Timer(QObject* parent, int intervalMs = 0, bool enabled = false);
+    ~Timer() override;
 
     void setInterval(int ms);
     // Changes the interval of a running timer without starting its count afresh: the next
@@ -32,6 +33,12 @@ public:
 
     std::function<void()> onTimer;
 
+    // Tests take every timer off the wall clock: while stepped, no timer fires by itself and
+    // stepTimers(ms) moves the time on by ms, firing each timer as often as it falls due, the
+    // earliest first. Switching either way starts every running timer's count afresh.
+    static void setStepped(bool on);
+    static void stepTimers(int ms);
+
 private:
     void restart();
     void tick();
@@ -41,6 +48,8 @@ private:
     int interval_;
     bool enabled_;
     bool busy_ = false;
+    qint64 last_ = 0;  // stepped: the start or the last firing
+    qint64 due_ = -1;  // stepped: the next firing, -1 while stopped
 };
 
 } // namespace platform

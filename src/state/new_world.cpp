@@ -161,6 +161,7 @@ void IniWld()
     for (int k = 0; k < 9; ++k) RnkNam[k] = txt::RankName(k);
     for (int k = 0; k < 100; ++k) ShpNamTab[k] = txt::ShipName(k);
     SetNewGameScalars();
+    ShpLog.clear();   // a new world is a new career: its log starts empty
     FillObjects();
     for (int col = 0; col < 10; ++col) {
         for (int row = 0; row < 10; ++row) {

@@ -5,6 +5,14 @@
 
 namespace script {
 
+// A sector of the grids by name: row is the first digit of its number (from x), col the
+// second (from y); the grids are indexed [col][row]. Write it Sek{.row = r, .col = c}, so
+// that the two cannot be swapped unseen.
+struct Sek {
+    int row = 0;
+    int col = 0;
+};
+
 // Digits of the sector of a position; both -1 outside the grid.
 void SekOfPos(double x, double y, int16_t& first, int16_t& second);
 

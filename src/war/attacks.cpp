@@ -13,18 +13,18 @@ static void Lower(float& def, double by) { def = float(double(def) - by); }
 
 // Only known objects are attacked. Stations are attacked half as often as planets; the
 // difficulty makes the Torvans' attacks heavier, not the allies'.
-static void Attack(int i, int col, int row)
+static void Attack(int i, Sek s)
 {
     const double w = IsPlanet(i) ? 1000.0 : 2000.0;
     const Ctl side = CtlOf(i);
     if (side == Ctl::Men || side == Ctl::Apr) {
-        if (Rnd() < TvnStr(col, row) / w) {
+        if (Rnd() < TvnStr(s) / w) {
             const double mrl = side == Ctl::Men ? MrlMen : MrlApr;
             Lower(ObjDef[i], Rnd() * 100 * Dff * MrlTvn / mrl);
             ShwNws(txt::AttackNews(ObjKnd[i], ObjNam[i]));
         }
     } else if (side == Ctl::Tvn) {
-        if (Rnd() < AldStr(col, row) / w)
+        if (Rnd() < AldStr(s) / w)
             Lower(ObjDef[i], Rnd() * 100 * ((double(MrlMen) + MrlApr) / 2) / MrlTvn);
     }
 }
@@ -32,14 +32,13 @@ static void Attack(int i, int col, int row)
 void AttObj()
 {
     for (int i = 0; i < ObjCnt; ++i) {
-        int col, row;
-        ObjSek(i, col, row);
-        if (MrkVis(i)) Attack(i, col, row);
+        const Sek s = ObjSek(i);
+        if (MrkVis(i)) Attack(i, s);
         // a defense never stays between 0 and 50; at 0 or less the object falls
         if (ObjDef[i] > 0 && ObjDef[i] < 50) ObjDef[i] = 50;
         if (ObjDef[i] <= 0) {
             ObjDef[i] = 50;
-            CnqObj(int16_t(i), int16_t(row), int16_t(col));
+            CnqObj(int16_t(i), s);
         }
     }
 }

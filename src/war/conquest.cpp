@@ -18,20 +18,20 @@ static int16_t& ResOf(const QString& side)
 
 // The allies take a Torvan-held object: it goes to its own people, and an object of the
 // Torvans or the Xroaks to the humans or the Apa'ars in proportion to their ships there.
-static QString AllyTakes(int i, int col, int row)
+static QString AllyTakes(int i, Sek s)
 {
     if (ObjOwn[i] == txt::Humans() || ObjOwn[i] == txt::Apaars()) return ObjOwn[i];
-    const double men = MenStr(col, row), ald = AldStr(col, row);
+    const double men = MenStr(s), ald = AldStr(s);
     const double share = ald > 0 ? men / ald : 0.0;
     return Rnd() < share ? txt::Humans() : txt::Apaars();
 }
 
-void CnqObj(int16_t i, int16_t row, int16_t col)
+void CnqObj(int16_t i, Sek s)
 {
     const QString old = ObjCtl[i];
     QString side;
     if (!IsAld(old)) {
-        side = AllyTakes(i, col, row);
+        side = AllyTakes(i, s);
         ObjTvn = int16_t(ObjTvn - ObjRes[i]);
         ResOf(side) = int16_t(ResOf(side) + ObjRes[i]);
         ObjCtl[i] = side;
@@ -45,7 +45,7 @@ void CnqObj(int16_t i, int16_t row, int16_t col)
         ObjDef[i] = float(double(ObjDef[i]) + ObjTvn);
     }
     ClrMrk(i);
-    RclBal(ObjKnd[i], row, col, side, old);
+    RclBal(ObjKnd[i], s, side, old);
     ShwNws(txt::ConquestNews(side, ObjKnd[i], ObjNam[i]));
     // The Torvans take the object where the ship lies docked: its crew are their prisoners.
     // (The allies retaking an enemy object beside which the ship waits frees nobody's ship.)

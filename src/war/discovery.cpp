@@ -14,11 +14,10 @@ void DscObj()
 {
     for (int i = 0; i < ObjCnt; ++i) {
         if (MrkVis(i)) continue;
-        int col, row;
-        ObjSek(i, col, row);
-        if (Rnd() < AldStr(col, row) / 10000.0) {
+        const Sek s = ObjSek(i);
+        if (Rnd() < AldStr(s) / 10000.0) {
             ShwMrk(i);
-            ShwNws(txt::EnemyObjectDiscovered(SekTxt(int16_t(row), int16_t(col))));
+            ShwNws(txt::EnemyObjectDiscovered(SekTxt(int16_t(s.row), int16_t(s.col))));
         }
     }
 }

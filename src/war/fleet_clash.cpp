@@ -9,10 +9,12 @@
 namespace script {
 
 // A sector at random: two draws, each Round(Rnd * 9); 0 and 9 come half as often.
-static void RndSek(int& col, int& row)
+static Sek RndSek()
 {
-    row = CLng(Rnd() * 9);
-    col = CLng(Rnd() * 9);
+    Sek s;
+    s.row = CLng(Rnd() * 9);
+    s.col = CLng(Rnd() * 9);
+    return s;
 }
 
 // Does the attacker sink a ship? Only when both sides have at least one ship there; only
@@ -34,26 +36,24 @@ static void Add(float& v, double delta) { v = float(double(v) + delta); }
 void DayFlt()
 {
     const double aldMrl = (double(MrlMen) + MrlApr) / 200.0;
-    int col, row;
-
-    RndSek(col, row);
-    if (Sinks(AldStr(col, row), TvnStr(col, row), (1.0 / Dff) * 0.02 * aldMrl)) {
-        Lose(FltTvn, SekTvn[col][row]);
+    Sek s = RndSek();
+    if (Sinks(AldStr(s), TvnStr(s), (1.0 / Dff) * 0.02 * aldMrl)) {
+        Lose(FltTvn, SekTvn[s.col][s.row]);
         Add(MrlTvn, -0.01);
         Add(MrlMen, 0.01);
         Add(MrlApr, 0.01);
     }
 
-    RndSek(col, row);
-    if (Sinks(TvnStr(col, row), AprStr(col, row), Dff * 0.02 * (double(MrlTvn) / 100.0))) {
-        Lose(FltApr, SekApr[col][row]);
+    s = RndSek();
+    if (Sinks(TvnStr(s), AprStr(s), Dff * 0.02 * (double(MrlTvn) / 100.0))) {
+        Lose(FltApr, SekApr[s.col][s.row]);
         Add(MrlApr, -0.01);
         Add(MrlTvn, 0.01);
     }
 
-    RndSek(col, row);
-    if (Sinks(TvnStr(col, row), MenStr(col, row), Dff * 0.02 * (double(MrlTvn) / 100.0))) {
-        Lose(FltMen, SekMen[col][row]);
+    s = RndSek();
+    if (Sinks(TvnStr(s), MenStr(s), Dff * 0.02 * (double(MrlTvn) / 100.0))) {
+        Lose(FltMen, SekMen[s.col][s.row]);
         Add(MrlMen, -0.01);
         Add(MrlTvn, 0.01);
     }

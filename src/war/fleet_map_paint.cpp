@@ -15,7 +15,7 @@ int FltInt(double strength)
     return CLng(255.0 * strength / (strength + 5.0));
 }
 
-bool TvnSeen(int col, int row) { return Round(AldStr(col, row)) >= 15; }
+bool TvnSeen(int col, int row) { return Round(AldStr(Sek{.row = row, .col = col})) >= 15; }
 
 using Batch = platform::Picture::Batch;
 
@@ -33,9 +33,10 @@ void PntFltMap(const FltMaps& maps)
     QColor men[10][10], apr[10][10], ald[10][10], tvn[10][10], all[10][10];
     for (int row = 0; row < 10; ++row) {
         for (int col = 0; col < 10; ++col) {
-            const int m = FltInt(MenStr(col, row));
-            const int a = FltInt(AprStr(col, row));
-            const int t = TvnSeen(col, row) ? FltInt(TvnStr(col, row)) : 0;
+            const Sek s{.row = row, .col = col};
+            const int m = FltInt(MenStr(s));
+            const int a = FltInt(AprStr(s));
+            const int t = TvnSeen(col, row) ? FltInt(TvnStr(s)) : 0;
             men[col][row] = QColor(0, 0, m);
             apr[col][row] = QColor(0, a, 0);
             ald[col][row] = QColor(0, a, m);

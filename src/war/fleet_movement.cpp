@@ -21,19 +21,20 @@ static void Set(float& cell, double v) { cell = float(v); }
 // share of a side's weight thins out where the enemy is weak.
 static void Reinforce(int col, int row)
 {
-    const double tvn = TvnStr(col, row);
-    double men = MenStr(col, row);
+    const Sek s{.row = row, .col = col};
+    const double tvn = TvnStr(s);
+    double men = MenStr(s);
     if (men >= 1) {
         Set(SekMen[col][row], SekMen[col][row] + (tvn / men) * (tvn / men) / 1000000.0);
         if (tvn < 5) Set(SekMen[col][row], SekMen[col][row] * WdrFac(double(SekMen[col][row]) / FltMen0));
     }
-    double apr = AprStr(col, row);
+    double apr = AprStr(s);
     if (apr >= 1) {
         Set(SekApr[col][row], SekApr[col][row] + (tvn / apr) * (tvn / apr) / 1000000.0);
         if (tvn < 5) Set(SekApr[col][row], SekApr[col][row] * WdrFac(double(SekApr[col][row]) / FltApr0));
     }
     if (tvn >= 1) {
-        const double ald = AldStr(col, row);
+        const double ald = AldStr(s);
         Set(SekTvn[col][row], SekTvn[col][row] + (ald / tvn) * (ald / tvn) / 1000000.0);
         if (ald < 5) Set(SekTvn[col][row], SekTvn[col][row] * WdrFac(double(SekTvn[col][row]) / FltTvn0));
     }

@@ -13,16 +13,15 @@ void DayObj()
     const double aldRes = ald * ald;
     const double tvnRes = double(ObjTvn) * ObjTvn;
     for (int i = 0; i < ObjCnt; ++i) {
-        int col, row;
-        ObjSek(i, col, row);
+        const Sek s = ObjSek(i);
         const double target = IsPlanet(i) ? 1600.0 : 800.0;
         const double def = ObjDef[i];
         const Ctl side = CtlOf(i);
         double force;
         if (side == Ctl::Men || side == Ctl::Apr)
-            force = aldRes * AldStr(col, row);
+            force = aldRes * AldStr(s);
         else if (side == Ctl::Tvn)
-            force = tvnRes * TvnStr(col, row);
+            force = tvnRes * TvnStr(s);
         else
             continue;
         ObjDef[i] = float(def + (target * target - def * def) * force / 500000000000.0);

@@ -69,9 +69,9 @@ static void Morale(const QString& side, double k)
     }
 }
 
-void RclBal(const QString& kind, int16_t row, int16_t col, const QString& newSide,
-            const QString& oldSide)
+void RclBal(const QString& kind, Sek s, const QString& newSide, const QString& oldSide)
 {
+    const int row = s.row, col = s.col;
     const bool planet = kind == txt::Planet();
     const double m = planet ? 0.1 : 0.05;
     for (int r = 0; r < 10; ++r)

@@ -7,20 +7,18 @@ namespace script {
 
 static double Ships(float fleet, float cell, float total)
 {
-    // a grid whose total is 0 holds no weight anywhere
-    return total > 0 ? double(fleet) * double(cell) / double(total) : 0.0;
+    return SekShp<double>(fleet, cell, total);
 }
 
-double MenStr(int col, int row) { return Ships(FltMen, SekMen[col][row], FltMen0); }
-double AprStr(int col, int row) { return Ships(FltApr, SekApr[col][row], FltApr0); }
-double TvnStr(int col, int row) { return Ships(FltTvn, SekTvn[col][row], FltTvn0); }
+double MenStr(Sek s) { return Ships(FltMen, SekMen[s.col][s.row], FltMen0); }
+double AprStr(Sek s) { return Ships(FltApr, SekApr[s.col][s.row], FltApr0); }
+double TvnStr(Sek s) { return Ships(FltTvn, SekTvn[s.col][s.row], FltTvn0); }
 
-void ObjSek(int i, int& col, int& row)
+Sek ObjSek(int i)
 {
     int16_t first, second;
     SekDigits(ObjX[i], ObjY[i], first, second);
-    row = first;
-    col = second;
+    return Sek{.row = first, .col = second};
 }
 
 }  // namespace script

@@ -1,15 +1,24 @@
 #pragma once
 // Ships of each fleet in a sector: the fleet's strength times the cell's weight over the
-// grid's total at its last recount. Grids are indexed [col][row]: col from y, row from x.
+// grid's total at its last recount.
+#include "state/sector.h"
 
 namespace script {
 
-double MenStr(int col, int row);
-double AprStr(int col, int row);
-double TvnStr(int col, int row);
-inline double AldStr(int col, int row) { return MenStr(col, row) + AprStr(col, row); }
+// Ships of a fleet in one cell of its grid; none while the grid's total is not above 0 (an
+// empty grid, or one not counted yet). The war reckons in double, the map's hover in Float.
+template <class T>
+T SekShp(T fleet, T cell, T total)
+{
+    return total > 0 ? fleet * cell / total : T(0);
+}
+
+double MenStr(Sek s);
+double AprStr(Sek s);
+double TvnStr(Sek s);
+inline double AldStr(Sek s) { return MenStr(s) + AprStr(s); }
 
 // Sector of object i (all objects lie inside the grid).
-void ObjSek(int i, int& col, int& row);
+Sek ObjSek(int i);
 
 }  // namespace script

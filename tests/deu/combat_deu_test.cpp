@@ -15,6 +15,7 @@
 #include "support/combat.h"
 #include "support/label_fit.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;

@@ -4,6 +4,7 @@
 #include "platform/Colors.h"
 #include "support/fixture.h"
 #include "support/station.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;

@@ -25,17 +25,16 @@ class GermanWar : public GameTest {};
 TEST_F(GermanWar, NewsAndFlightMessages)
 {
     frmGam& g = support::StartCareer();
-    int col, row;
-    FindNext(30, col, row);
+    const Sek s = FindNext(30);
     DscObj();
-    EXPECT_EQ(g.lblNws.Caption(), QString("Feindliches Objekt in Raumsektor %1%2 entdeckt.").arg(row).arg(col));
+    EXPECT_EQ(g.lblNws.Caption(), QString("Feindliches Objekt in Raumsektor %1%2 entdeckt.").arg(s.row).arg(s.col));
     EXPECT_EQ(g.lblMsg.Caption(), "„Wir haben eine Nachricht erhalten.“");
 
     AttackAlphaNext();
     AttObj();
     EXPECT_EQ(g.lblNws.Caption(), "Zuzuzu auf Raumstation Alpha.");
     ObjDef[1] = 50;   // Apa'ar, the Apa'ars' home planet
-    CnqObj(1, 6, 7);
+    CnqObj(1, Sek{.row = 6, .col = 7});
     EXPECT_EQ(g.lblNws.Caption(), "Torvans erobern Planet Apa’ar.");
     EXPECT_EQ(ObjCtl[1], "Torvans");
 

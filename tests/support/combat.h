@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "combat/frmBat.h"
+#include "flight/frmGam.h"
 #include "platform/Control.h"
 #include "platform/Forms.h"
 #include "state/script.h"
@@ -55,6 +56,7 @@ inline frmBat& OpenBattle(int16_t target, float enemy = 100)
 {
     script::BatTgt = target;
     script::EnmStr = script::EnmStrMax = enemy;
+    platform::Forms::get<frmGam>();   // a battle is fought over the main screen
     frmBat& b = platform::Forms::get<frmBat>();
     b.Show();
     return b;

@@ -12,6 +12,7 @@
 #include "state/sector.h"
 #include "station/frmFrdOpt.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
 
 namespace support {
 
@@ -38,7 +39,7 @@ inline bool Visit(int obj, const std::function<void(frmFrdOpt&)>& inside)
         if (!Forms::loaded<frmFrdOpt>() || Forms::active() != &Forms::get<frmFrdOpt>()) return;
         shown = true;
         inside(Forms::get<frmFrdOpt>());
-        if (Forms::loaded<frmFrdOpt>()) platform::sendKeyToActive(platform::vk::Esc);
+        if (Forms::loaded<frmFrdOpt>()) sendKeyToActive(platform::vk::Esc);
     });
     timer.start(0);
     script::ArrObj();

@@ -18,16 +18,17 @@ inline void QuietWar()
 
 // The next DscObj finds hidden object i: 1000 allied ships in its sector, a lucky draw for it
 // and unlucky ones for the other hidden objects. Gives the sector.
-inline void FindNext(int i, int& col, int& row)
+inline script::Sek FindNext(int i)
 {
     using namespace script;
     QuietWar();
-    ObjSek(i, col, row);
+    const Sek s = ObjSek(i);
     FltMen = 2000;
-    SekMen[col][row] = 0.5f;
+    SekMen[s.col][s.row] = 0.5f;
     std::vector<double> draws;
     for (int k : RndObj) draws.push_back(k == i ? 0.0 : 0.999);
     RndFeed(draws);
+    return s;
 }
 
 // The next AttObj attacks the space station Alpha (object 0) and nothing else: 500 Torvans in
@@ -36,9 +37,8 @@ inline void AttackAlphaNext()
 {
     using namespace script;
     QuietWar();
-    int col, row;
-    ObjSek(0, col, row);
-    SekTvn[col][row] = 0.5f;
+    const Sek s = ObjSek(0);
+    SekTvn[s.col][s.row] = 0.5f;
     FltTvn = 1000;
     std::vector<double> draws(ObjCnt, 0.99);
     draws[0] = 0.1, draws[1] = 0.5;
