@@ -3,6 +3,7 @@
 
 #include "platform/Backdrop.h"
 #include "platform/ScreenSetup.h"
+#include "shell/screens.h"
 #include "shell/sound.h"
 
 int main(int argc, char** argv)
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nebrax"));
     sound::Open();
+    script::ConnectScreens();
     platform::backdrop().Show();
     const int rc = QApplication::exec();
     sound::Close();
