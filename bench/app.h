@@ -3,6 +3,8 @@
 // the first of them and kept as long as the program runs.
 #include <QApplication>
 
+#include "shell/screens.h"
+
 inline void NeedApp()
 {
     if (QCoreApplication::instance() != nullptr) return;
@@ -11,4 +13,5 @@ inline void NeedApp()
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(argc, argv);
+    script::ConnectScreens();
 }

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <cmath>
 
+#include "flight/fleet_map_paint.h"
 #include "platform/Colors.h"
 #include "platform/Picture.h"
 #include "state/script.h"

@@ -1,9 +1,9 @@
 #include "career/game_over.h"
 
 #include "career/frmGamOvr.h"
-#include "flight/flying.h"
 #include "flight/frmGam.h"
 #include "platform/Forms.h"
+#include "state/display.h"
 #include "state/script.h"
 #include "station/frmFrdOpt.h"
 

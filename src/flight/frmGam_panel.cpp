@@ -11,7 +11,6 @@
 #include "shell/sound.h"
 #include "state/game_date.h"
 #include "state/number_format.h"
-#include "state/random.h"
 #include "state/rounding.h"
 #include "state/sector.h"
 #include "text/text.h"
@@ -201,11 +200,8 @@ void script::CalSpd()
     Forms::get<frmGam>().lblSpd.setCaption(txt::Lpd(Fmt1(Spd)));
 }
 
-void script::CalDrg()
+void script::PntGamDrg()
 {
-    const double r = Rnd();
-    const double d = std::sqrt(std::pow(double(CrdPosX) - 33000, 2) + std::pow(double(CrdPosY), 2));
-    Drg = float((0.9 + r / 2.5) * 0.7654321 * std::pow(0.5, d / 12345.6789));
     if (!Forms::loaded<frmGam>()) return;   // a day of war without the main screen
     frmGam& g = Forms::get<frmGam>();
     g.lblDrg.setCaption(txt::Percent(Fmt1(double(Drg) * 100)));

@@ -1,5 +1,6 @@
 #pragma once
 // The main screen's display procedures of the propulsion panel.
+#include "war/drag.h"
 
 namespace script {
 
@@ -10,8 +11,7 @@ void ShwEng();
 void ShwFul();
 // Computes Spd from TopSpd, EngPow, Drg and the structure, and shows it.
 void CalSpd();
-// Draws a new random factor, computes Drg for the ship's position and shows it, with the
-// warning from 0.5 on.
-void CalDrg();
+// Shows Drg, with the warning from 0.5 on (what ShwDrg shows).
+void PntGamDrg();
 
 }  // namespace script

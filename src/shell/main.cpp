@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenSetup.h"
 #include "shell/frmInt.h"
+#include "shell/screens.h"
 #include "shell/sound.h"
 
 int main(int argc, char** argv)
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // the game ends the program itself, when the farewell window closes or Esc cancels the start
     QApplication::setQuitOnLastWindowClosed(false);
     sound::Open();
+    script::ConnectScreens();
     platform::Forms::get<frmInt>().Show();
     const int rc = QApplication::exec();
     sound::Close();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "state/display.h"
 #include "state/galaxy_map.h"
 #include "state/game_date.h"
 #include "state/markers.h"
@@ -10,7 +11,6 @@
 #include "state/supply.h"
 #include "state/world_catalogue.h"
 #include "text/text.h"
-#include "war/fleet_grid.h"
 
 namespace script {
 

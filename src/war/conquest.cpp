@@ -1,6 +1,6 @@
 #include "career/game_over.h"
 #include "career/log.h"
-#include "flight/flying.h"
+#include "state/display.h"
 #include "state/markers.h"
 #include "state/random.h"
 #include "state/script.h"

@@ -1,16 +1,13 @@
 #include <cmath>
 
-#include "career/frmWrn.h"
 #include "career/game_over.h"
-#include "flight/frmGam.h"
-#include "flight/propulsion.h"
-#include "platform/Forms.h"
+#include "state/display.h"
 #include "state/galaxy_map.h"
-#include "state/game_date.h"
 #include "state/rounding.h"
 #include "state/script.h"
 #include "war/conquest.h"
 #include "war/day_turn.h"
+#include "war/drag.h"
 #include "war/fleet_grid.h"
 
 namespace script {
@@ -32,11 +29,11 @@ void DayTrn()
     DayNoFgt = AddSat(DayNoFgt, 1);
     const int n = DayNoFgt;
     Decay(n);
-    if (n == 365 || n == 548) platform::Forms::get<frmWrn>().ShowModal();
+    if (n == 365 || n == 548) ShwWrn();
     if (Rep <= -25) EndGam(2);
     if (GamDat == LastDay) EndGam(15);
     // the rest of the day runs even when the game has just ended
-    if (platform::Forms::loaded<frmGam>()) platform::Forms::get<frmGam>().lblDat.setCaption(LngDat(GamDat));
+    ShwDat();
     CalDrg();
     MovFlt();
     DscObj();

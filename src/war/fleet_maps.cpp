@@ -1,16 +1,15 @@
-#include "flight/frmGam.h"
-#include "platform/Forms.h"
-#include "war/fleet_grid.h"
+#include "state/rounding.h"
 #include "war/fleet_maps.h"
+#include "war/sector_strength.h"
 
 namespace script {
 
-// The maps live on the main screen; without it there is nothing to paint.
-void DrwFlt()
+int FltInt(double strength)
 {
-    if (!platform::Forms::loaded<frmGam>()) return;
-    frmGam& g = platform::Forms::get<frmGam>();
-    PntFltMap({&g.picFltMen, &g.picFltApr, &g.picFltAld, &g.picFltTvn, &g.picFltAll});
+    if (!(strength > 0)) return 0;
+    return CLng(255.0 * strength / (strength + 5.0));
 }
+
+bool TvnSeen(int col, int row) { return Round(AldStr(Sek{.row = row, .col = col})) >= 15; }
 
 }  // namespace script

@@ -11,6 +11,7 @@
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Forms.h"
+#include "shell/screens.h"
 #include "state/random.h"
 #include "state/script.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     setenv("LC_ALL", NEBRAX_GRAB_LOCALE, 1);
 #endif
     QApplication app(argc, argv);
+    script::ConnectScreens();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;

@@ -1,21 +1,15 @@
 #include <cmath>
 
+#include "flight/fleet_map_paint.h"
+#include "flight/frmGam.h"
 #include "platform/Colors.h"
+#include "platform/Forms.h"
 #include "platform/Picture.h"
-#include "state/rounding.h"
 #include "state/script.h"
 #include "war/fleet_maps.h"
 #include "war/sector_strength.h"
 
 namespace script {
-
-int FltInt(double strength)
-{
-    if (!(strength > 0)) return 0;
-    return CLng(255.0 * strength / (strength + 5.0));
-}
-
-bool TvnSeen(int col, int row) { return Round(AldStr(Sek{.row = row, .col = col})) >= 15; }
 
 using Batch = platform::Picture::Batch;
 
@@ -54,6 +48,14 @@ void PntFltMap(const FltMaps& maps)
         Cross(map, p.cross);
         map.drawCircle(SekY + 0.5, SekX + 0.5, std::sqrt(0.5), platform::rgb(0xC0C0C0));
     }
+}
+
+// The maps live on the main screen; without it there is nothing to paint.
+void PntGamFlt()
+{
+    if (!platform::Forms::loaded<frmGam>()) return;
+    frmGam& g = platform::Forms::get<frmGam>();
+    PntFltMap({&g.picFltMen, &g.picFltApr, &g.picFltAld, &g.picFltTvn, &g.picFltAll});
 }
 
 }  // namespace script

@@ -1,0 +1,36 @@
+#include "state/display.h"
+
+namespace script {
+
+Display& Dsp()
+{
+    static Display display;
+    return display;
+}
+
+void DrwFlt()
+{
+    if (Dsp().fleets) Dsp().fleets();
+}
+
+void ShwDat()
+{
+    if (Dsp().date) Dsp().date();
+}
+
+void ShwDrg()
+{
+    if (Dsp().drag) Dsp().drag();
+}
+
+void ShwWrn()
+{
+    if (Dsp().warning) Dsp().warning();
+}
+
+bool Flying()
+{
+    return Dsp().flying && Dsp().flying();
+}
+
+}  // namespace script
