@@ -19,6 +19,7 @@
 #include "support/fixture.h"
 #include "support/main_screen.h"
 #include "support/menu.h"
+#include "support/keys.h"
 #include "war/fleet_grid.h"
 
 using namespace platform;

@@ -28,6 +28,7 @@
 #include "support/game_over.h"
 #include "support/main_screen.h"
 #include "support/menu.h"
+#include "support/keys.h"
 #include "text/text.h"
 
 using namespace script;
@@ -89,11 +90,11 @@ TEST_F(NewCareerTest, OkOnlyWithSurnameAndFirstName)
     }
     // Enter does nothing while OK is hidden, and confirms once it is shown
     d.txtPlyFamNam.setText("");
-    platform::sendKeyToActive(platform::vk::Return);
+    support::sendKeyToActive(platform::vk::Return);
     EXPECT_TRUE(d.Visible());
     EXPECT_FALSE(Forms::loaded<frmGam>());
     type(d.txtPlyFamNam, "Smith");
-    platform::sendKeyToActive(platform::vk::Return);
+    support::sendKeyToActive(platform::vk::Return);
     EXPECT_FALSE(d.Visible());
     EXPECT_EQ(PlyFamNam, "Smith");
     EXPECT_TRUE(Forms::get<frmGam>().Visible());
@@ -255,15 +256,15 @@ TEST_F(NewCareerTest, FromTheMenuToTheMainScreen)
         if (!d) return;
         auto word = [](std::initializer_list<int> keys) {
             int shift = platform::ShiftMask;
-            for (int k : keys) platform::sendKeyToActive(k, shift), shift = 0;
+            for (int k : keys) support::sendKeyToActive(k, shift), shift = 0;
         };
         word({S, M, I, T, H});
-        platform::sendKeyToActive(Tab);
+        support::sendKeyToActive(Tab);
         word({J, O, H, N});
         QTest::mouseClick(&d->lblDff150, Qt::LeftButton);
-        platform::sendKeyToActive(Return);
+        support::sendKeyToActive(Return);
     });
-    platform::sendKeyToActive(F2);
+    support::sendKeyToActive(F2);
 
     EXPECT_EQ(seen, "frmPlyNam");
     EXPECT_TRUE(panelHidden);
@@ -446,7 +447,7 @@ TEST_F(NewShipTest, LettersFitTheirWindows)
 
 TEST_F(NewShipTest, OpensModallyFromItsEntryPoint)
 {
-    platform::postKeyToActive(platform::vk::Space);
+    support::postKeyToActive(platform::vk::Space);
     ShwNewShp1();
     EXPECT_FALSE(Forms::loaded<frmNewShp1>());
     EXPECT_GE(GamDat, StartDate + 15);
@@ -454,7 +455,7 @@ TEST_F(NewShipTest, OpensModallyFromItsEntryPoint)
 
     frmNewShp2& s = Forms::get<frmNewShp2>();
     s.txtShpNam.setText("Nova");
-    platform::postKeyToActive(platform::vk::Return);
+    support::postKeyToActive(platform::vk::Return);
     ShwNewShp2();
     EXPECT_FALSE(Forms::loaded<frmNewShp2>());
     EXPECT_EQ(ShpNam, "Nova");
@@ -481,7 +482,7 @@ TEST_F(NewShipTest, SecondShipsNameRule)
     // Enter only while the name is allowed
     s.Show();
     s.txtShpNam.setText("Smith");
-    platform::sendKeyToActive(platform::vk::Return);
+    support::sendKeyToActive(platform::vk::Return);
     EXPECT_TRUE(Forms::loaded<frmNewShp2>());
     EXPECT_EQ(ShpNam, "Skyliner");
 }

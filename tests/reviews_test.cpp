@@ -17,6 +17,7 @@
 #include "support/modal_watch.h"
 #include "support/review_texts.h"
 #include "support/station.h"
+#include "support/keys.h"
 #include "text/text.h"
 
 using namespace platform;

@@ -11,6 +11,7 @@
 #include "support/main_screen.h"
 #include "support/modal_watch.h"
 #include "support/station.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;

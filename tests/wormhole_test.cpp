@@ -23,6 +23,7 @@
 #include "support/combat.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
+#include "support/keys.h"
 
 using namespace platform;
 using namespace script;

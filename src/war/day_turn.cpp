@@ -3,6 +3,7 @@
 #include "career/game_over.h"
 #include "state/display.h"
 #include "state/galaxy_map.h"
+#include "state/game_date.h"
 #include "state/rounding.h"
 #include "state/script.h"
 #include "war/conquest.h"

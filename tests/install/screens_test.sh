@@ -14,7 +14,7 @@ cleanup() {
 trap cleanup EXIT
 failures=0
 
-# The window's size in screen pixels, or nothing when it did not appear within 10 seconds.
+# The game window's size in screen pixels, or nothing when it did not appear within 10 seconds.
 window_size() { # SCREEN [ENV=VALUE...] -- ARGS...
     local screen=$1; shift
     local env=(); while [[ $1 != -- ]]; do env+=("$1"); shift; done; shift
@@ -27,7 +27,9 @@ window_size() { # SCREEN [ENV=VALUE...] -- ARGS...
     game=$!
     local size=''
     for _ in $(seq 100); do
-        size=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null | awk '/"Nebrax": \("/ {print $(NF-1); exit}')
+        # the start-up window comes first: wait for the game's own window behind it
+        size=$(DISPLAY=$display xwininfo -root -tree 2>/dev/null |
+               awk '/"Nebrax": \("/ { s = $(NF-1); split(s, wh, "x"); if (wh[1] + 0 >= 1024) { print s; exit } }')
         [[ -n $size ]] && break
         sleep 0.1
     done

@@ -17,6 +17,8 @@ QWidget* keyTarget()
     platform::Form* form = platform::Forms::active();
     if (!form) return nullptr;
     QWidget* focus = QApplication::focusWidget();
+    // offscreen, a window may not have been activated yet: its own focus is where keys go
+    if (!focus) focus = form->window()->focusWidget();
     return focus && (focus == form || form->isAncestorOf(focus)) ? focus : form;
 }
 }  // namespace

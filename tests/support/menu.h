@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "shell/frmMnu.h"
 #include "state/script.h"
+#include "support/keys.h"
 
 namespace support {
 
@@ -46,7 +47,7 @@ inline void AnswerActive(QString& seen, int keyCode)
     QTimer::singleShot(0, [&seen, keyCode] {
         platform::Form* f = platform::Forms::active();
         seen = f ? QString::fromLatin1(f->metaObject()->className()) : QString();
-        platform::sendKeyToActive(keyCode);
+        support::sendKeyToActive(keyCode);
     });
 }
 
