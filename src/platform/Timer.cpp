@@ -4,6 +4,12 @@
 
 namespace platform {
 
+namespace {
+bool clockStopped = false;
+}
+
+void Timer::setClockStopped(bool stopped) { clockStopped = stopped; }
+
 Timer::Timer(QObject* parent, int intervalMs, bool enabled)
     : QObject(parent), interval_(std::max(0, intervalMs)), enabled_(enabled)
 {
@@ -19,7 +25,7 @@ void Timer::setInterval(int ms)
 
 void Timer::retime(int ms)
 {
-    if (!enabled_ || interval_ <= 0 || ms <= 0 || !since_.isValid()) {
+    if (!enabled_ || interval_ <= 0 || ms <= 0 || !since_.isValid() || clockStopped) {
         setInterval(ms);
         return;
     }
@@ -41,7 +47,7 @@ void Timer::setPrecise(bool on)
 
 void Timer::restart()
 {
-    if (enabled_ && interval_ > 0) {
+    if (enabled_ && interval_ > 0 && !clockStopped) {
         timer_.start(interval_);
         since_.start();
     } else
@@ -51,7 +57,7 @@ void Timer::restart()
 void Timer::tick()
 {
     since_.start();
-    if (timer_.interval() != interval_) timer_.start(interval_); // after a retime
+    if (timer_.interval() != interval_ && !clockStopped) timer_.start(interval_); // after a retime
     if (busy_ || !onTimer) return;
     busy_ = true;
     QPointer<Timer> alive(this);
