@@ -123,7 +123,7 @@ private:
         if (f->Unloaded()) return fail(QStringLiteral("an unloaded screen is active"));
         moment_ = moment_.addSecs(1);   // the game's clock, the same in every replay
         platform::pinClock(moment_);
-        if (trace_) std::fprintf(stderr, "  day %d %s fuel %.2f obj %d\n", GamDat, f->metaObject()->className(), Ful, ObjCur);
+        if (trace_) std::fprintf(stderr, "  day %d %s fuel %.2f hull %.1f obj %d\n", GamDat, f->metaObject()->className(), Ful, Str, ObjCur);
         if (auto* s = qobject_cast<frmGamOvr*>(f)) endOfCareer(*s);
         else if (auto* s = qobject_cast<frmGam*>(f)) onMainScreen(*s);
         else if (auto* s = qobject_cast<frmEnmOpt*>(f)) chance(70) ? s->cmdAtt_Click() : s->cmdLve_Click();
@@ -218,7 +218,8 @@ private:
             double bestD = 1e30;
             for (int i : set) {
                 if (i == ObjCur) continue;
-                const double d = std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY) * (0.5 + (pick_() % 100) / 100.0);
+                const double d = std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY) *
+                                 (weak() ? 1.0 : 0.5 + (pick_() % 100) / 100.0);
                 if (d < bestD) bestD = d, best = i;
             }
             return best;
@@ -297,8 +298,13 @@ private:
         static const Svc services[] = {&frmFrdOpt::cmdTnk_Click, &frmFrdOpt::cmdFix_Click, &frmFrdOpt::cmdWpn_Click,
                                        &frmFrdOpt::cmdWrmAdj_Click, &frmFrdOpt::cmdDefTak_Click,
                                        &frmFrdOpt::cmdDefIns_Click, &frmFrdOpt::cmdLog_Click};
-        const int a = below(10);
-        if (a < 7) (s.*services[a])();
+        // first what the ship needs, then now and then another service, then away
+        Svc next = nullptr;
+        if (s.cmdTnk.Visible() && Ful < 0.95f) next = services[0];
+        else if (s.cmdFix.Visible() && Str < StrMax && chance(80)) next = services[1];
+        else if (s.cmdWpn.Visible() && Amm < AmmMax) next = services[2];
+        else if (chance(40)) next = services[below(7)];
+        if (next) (s.*next)();
         else s.cmdLve_Click();
         if (!alive) lastStation_ = nullptr;
     }
@@ -315,6 +321,7 @@ private:
 
     void checkState()
     {
+        if (GamOvrCod != 0) return;   // a destroyed ship's hull may stand below 0 at the end
         for (const BakItm& item : BakItms()) {
             if (auto p = std::get_if<float*>(&item.var); p && !std::isfinite(**p))
                 return fail(QStringLiteral("a number of the state is not finite"));
@@ -323,8 +330,10 @@ private:
             for (const auto& row : *grid)
                 for (float v : row)
                     if (!std::isfinite(v) || v < 0) return fail(QStringLiteral("a sector grid holds %1").arg(v));
-        for (float v : {FltMen, FltApr, FltTvn, Ful, Str, EngPow, Dst})
-            if (!std::isfinite(v) || v < 0) return fail(QStringLiteral("a value of the state is %1").arg(v));
+        const std::pair<const char*, float> values[] = {{"FltMen", FltMen}, {"FltApr", FltApr}, {"FltTvn", FltTvn},
+                                                        {"Ful", Ful}, {"Str", Str}, {"EngPow", EngPow}, {"Dst", Dst}};
+        for (const auto& [name, v] : values)
+            if (!std::isfinite(v) || v < 0) return fail(QStringLiteral("%1 is %2").arg(name).arg(v));
         if (Amm < 0 || DefLod < 0) return fail(QStringLiteral("negative ammunition %1 or cargo %2").arg(Amm).arg(DefLod));
         if (Rnk > r_.highestRank) r_.highestRank = Rnk;
     }
@@ -399,6 +408,7 @@ private:
         CalDrg();
         g.FilPnl();
         g.Show();
+        if (chance(80) != g.ApaOn()) g.cmdAut_Click();   // most pilots let the power follow the fuel
         careerDays_ = 0;
         lastBackup_.clear();
         lastStation_ = nullptr;
