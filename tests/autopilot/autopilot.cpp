@@ -269,11 +269,14 @@ private:
             ++r_.battles;
         }
         const QPointer<frmBat> alive(&b);
-        const int a = below(100);
-        int key = a < 25 ? platform::vk::Space
-                : a < 45 ? platform::vk::Left
-                : a < 60 ? platform::vk::Right
-                : a < (Str < 0.3f * StrMax ? 70 : 61) ? platform::vk::Esc : 0;
+        // fire when the weapon is ready, dodge meanwhile, withdraw now and then when the hull
+        // is low or the ammunition out (the escape may fail)
+        const bool low = Str < 0.35f * StrMax || Amm == 0;
+        int key = 0;
+        if (low && chance(5)) key = platform::vk::Esc;
+        else if (b.WpnRdy() && Amm > 0 && chance(70)) key = platform::vk::Space;
+        else if (chance(30)) key = chance(50) ? platform::vk::Left : platform::vk::Right;
+        else if (chance(1)) key = platform::vk::Esc;
         if (key) b.Form_KeyDown(key, 0);
         if (alive && !alive->Unloaded()) runClock(*alive, 40);
         if (!alive || alive->Unloaded()) inBattle_ = false;
@@ -294,18 +297,21 @@ private:
     {
         if (&s != lastStation_) lastStation_ = &s, ++r_.stationVisits;
         const QPointer<frmFrdOpt> alive(&s);
-        using Svc = void (frmFrdOpt::*)();
-        static const Svc services[] = {&frmFrdOpt::cmdTnk_Click, &frmFrdOpt::cmdFix_Click, &frmFrdOpt::cmdWpn_Click,
-                                       &frmFrdOpt::cmdWrmAdj_Click, &frmFrdOpt::cmdDefTak_Click,
-                                       &frmFrdOpt::cmdDefIns_Click, &frmFrdOpt::cmdLog_Click};
-        // first what the ship needs, then now and then another service, then away
-        Svc next = nullptr;
-        if (s.cmdTnk.Visible() && Ful < 0.95f) next = services[0];
-        else if (s.cmdFix.Visible() && Str < StrMax && chance(80)) next = services[1];
-        else if (s.cmdWpn.Visible() && Amm < AmmMax) next = services[2];
-        else if (chance(40)) next = services[below(7)];
-        if (next) (s.*next)();
-        else s.cmdLve_Click();
+        // first what the ship needs, then now and then another service (by its key, as a
+        // player can only use the entries shown), then away
+        using namespace platform::vk;
+        static const int services[] = {F1, F2, F3, F4, F5, F6, F10};
+        int key = Esc;
+        if (s.cmdTnk.Visible() && Ful < 0.95f) key = F1;
+        else if (s.cmdFix.Visible() && Str < StrMax && chance(80)) key = F2;
+        else if (s.cmdWpn.Visible() && Amm < AmmMax) key = F3;
+        else if (s.cmdWrmAdj.Visible() && chance(80)) key = F4;
+        else if (chance(40)) key = services[below(7)];
+        s.Form_KeyDown(key, 0);
+        if (key != Esc && alive && Forms::active() == alive.data() && chance(5)) {
+            int esc = Esc;   // away at once
+            s.Form_KeyDown(esc, 0);
+        }
         if (!alive) lastStation_ = nullptr;
     }
 
