@@ -185,6 +185,7 @@ private:
         }
         setCourse(g);
         turned_ = false;
+        if (trace_) std::fprintf(stderr, "  course to %d (%s) dist %.0f fuel %.2f weak %d spd %.0f\n", ObjCur, ObjCur < ObjCnt ? qPrintable(ObjCtl[ObjCur]) : "", Dst, Ful, int(weak()), double(TopSpd));
         if (!g.cmdEng.Enabled()) return;
         int key = platform::vk::F8;   // the fastest days
         g.Form_KeyDown(key, 0);
@@ -198,10 +199,21 @@ private:
         g.Form_KeyDown(key, 0);
     }
 
-    static bool friendlyObject(int i) { return i >= 0 && i < ObjCnt && !ObjNam[i].isEmpty() && ObjCtl[i] != txt::Torvans(); }
+    // Objects a player can click: those with a marker shown.
+    static bool onMap(int i) { return i >= 0 && i < ObjCnt && !ObjNam[i].isEmpty() && MrkVisFlg(i) == True; }
+    static bool friendlyObject(int i) { return onMap(i) && ObjCtl[i] != txt::Torvans(); }
+
+    // The fuel the way to the nearest friendly object takes at full power (drag ignored).
+    static double fuelHome()
+    {
+        double best = 1e30;
+        for (int i = 0; i < ObjCnt; ++i)
+            if (friendlyObject(i) && i != ObjCur) best = std::min(best, double(std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY)));
+        return TopSpd > 0 ? 0.02 * best / TopSpd : 1.0;
+    }
     bool headingFriendly() const { return ObjCur != NoObj && friendlyObject(ObjCur); }
 
-    bool weak() const { return Ful < 0.35f || Str < 0.6f * StrMax || Amm < AmmMax / 3 + 1; }
+    bool weak() const { return Ful < 1.4 * fuelHome() + 0.08 || Str < 0.6f * StrMax || Amm < AmmMax / 3 + 1; }
 
     // A course by a click on the map: a friendly station when weak, a Torvan object when
     // strong, now and then a random point.
@@ -209,7 +221,7 @@ private:
     {
         std::vector<int> friendly, torvan;
         for (int i = 0; i < ObjCnt; ++i) {
-            if (ObjNam[i].isEmpty()) continue;
+            if (!onMap(i)) continue;
             if (ObjCtl[i] == txt::Torvans()) torvan.push_back(i);
             else if (friendlyObject(i)) friendly.push_back(i);
         }
