@@ -239,6 +239,18 @@ private:
         int target = -1;
         if (weak()) target = nearest(friendly);
         else if (!chance(20)) target = nearest(torvan);
+        if (target >= 0 && !weak()) {
+            // a Torvan object beyond the fuel's reach: a point on the way, where their ships are
+            const double d = std::hypot(ObjX[target] - CrdPosX, ObjY[target] - CrdPosY);
+            const double reach = TopSpd * (Ful - 0.45) / 0.02;
+            if (d > reach && reach > 1000) {
+                const double k = reach / d;
+                const double x = CrdPosX + k * (ObjX[target] - CrdPosX), y = CrdPosY + k * (ObjY[target] - CrdPosY);
+                g.picGalMap_MouseMove(0, 0, MapX(y), MapY(x));
+                g.picGalMap_MouseDown(1, 0, MapX(y), MapY(x));
+                target = -1;
+            }
+        }
         if (target >= 0) {
             const double mx = MapX(ObjY[target]), my = MapY(ObjX[target]);
             g.picGalMap_MouseMove(0, 0, mx, my);
@@ -426,7 +438,7 @@ private:
         CalDrg();
         g.FilPnl();
         g.Show();
-        if (chance(80) != g.ApaOn()) g.cmdAut_Click();   // most pilots let the power follow the fuel
+        if (chance(30) != g.ApaOn()) g.cmdAut_Click();   // most pilots let the power follow the fuel
         careerDays_ = 0;
         lastBackup_.clear();
         lastStation_ = nullptr;
