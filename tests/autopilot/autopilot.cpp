@@ -257,8 +257,10 @@ private:
             g.picGalMap_MouseDown(1, 0, mx, my);
         }
         if (!g.cmdEng.Enabled()) {   // no object there (or none chosen): a point in space
-            const double x = std::clamp(CrdPosX + (below(40001) - 20000), 1000.f, 86000.f);
-            const double y = std::clamp(CrdPosY + (below(40001) - 20000), -58000.f, 58000.f);
+            double x = CrdPosX + (below(40001) - 20000), y = CrdPosY + (below(40001) - 20000);
+            // mostly inside the theatre of war (away from it the courage rating sinks fast)
+            const double r = std::hypot(x - GalCtrX, y - GalCtrY), most = WarRadius * (chance(97) ? 0.9 : 1.2);
+            if (r > most) x = GalCtrX + (x - GalCtrX) * most / r, y = GalCtrY + (y - GalCtrY) * most / r;
             g.picGalMap_MouseMove(0, 0, MapX(y), MapY(x));
             g.picGalMap_MouseDown(1, 0, MapX(y), MapY(x));
         }
