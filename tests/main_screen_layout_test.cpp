@@ -45,7 +45,7 @@ void ExpectPlace(const Place& p)
 
 }  // namespace
 
-TEST_F(MainScreenLayout, EveryControlStandsWherePart31PutsIt)
+TEST_F(MainScreenLayout, EveryControlStandsInItsPlace)
 {
     frmGam& g = support::StartCareer();
     EXPECT_EQ(g.size(), QSize(1024, 768));

@@ -7,11 +7,13 @@
 #include "flight/propulsion.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
+#include "shell/frmMnu.h"
 #include "shell/sound.h"
 #include "state/number_format.h"
 #include "state/rounding.h"
 #include "state/script.h"
 #include "text/text.h"
+#include "war/fleet_grid.h"
 
 namespace script {
 
@@ -21,11 +23,10 @@ using platform::rgb;
 bool LodGam()
 {
     PlySnd(QStringLiteral("click"));
-    // The resumed game starts on a fresh main screen, as a new career does: nothing of the
-    // game left for the menu (a fuel or drag warning, a generator block) carries over.
-    // Its markers are there to take the visibility the backup restores.
-    Forms::unload<frmGam>();
-    Forms::get<frmGam>();
+    // The main screen keeps its own settings (day length, APA, the info toggles, the news);
+    // only what belongs to the game left for the menu goes. Its markers are there to take
+    // the visibility the backup restores.
+    Forms::get<frmGam>().ClrStl();
     QString log;
     if (!LodBak(log)) {
         PlySnd(QStringLiteral("alert"));
@@ -40,6 +41,7 @@ void RstGam()
 {
     frmGam& g = Forms::get<frmGam>();
     RstStt();
+    DrwFlt();
     g.PlcShp();
     g.ShwStr();
     g.ShwSek();
@@ -58,6 +60,11 @@ void RstGam()
         g.lblWrmSts.setForeColor(rgb(0xFF0000));
     }
     g.Show();
+    if (Forms::loaded<frmMnu>()) {
+        frmMnu& m = Forms::get<frmMnu>();
+        m.Hide();
+        m.tmrSndChk.setEnabled(false);
+    }
     PlyMus(QStringLiteral("space"));
 }
 

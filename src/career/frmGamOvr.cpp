@@ -5,9 +5,12 @@
 #include "career/career_end.h"
 #include "career/career_rating.h"
 #include "career/end_reason.h"
+#include "flight/frmGam.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/Forms.h"
+#include "shell/frmMnu.h"
 #include "shell/sound.h"
 #include "state/game_date.h"
 #include "state/rounding.h"
@@ -129,5 +132,10 @@ void frmGamOvr::cmdOK_Click()
 {
     script::PlyMus(QString());
     script::PlySnd(QStringLiteral("click"));
+    frmMnu& menu = Forms::get<frmMnu>();
+    menu.tmrSndChk.setEnabled(true);
     Unload();
+    // nothing of the finished game stays in reach
+    if (Forms::loaded<frmGam>()) Forms::get<frmGam>().Hide();
+    menu.ShwTtl();
 }

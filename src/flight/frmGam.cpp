@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
+#include "shell/frmMnu.h"
 #include "shell/sound.h"
 #include "state/number_format.h"
 #include "state/rounding.h"
@@ -441,7 +442,13 @@ void frmGam::cmdLog_Click()
     Forms::get<frmLog>().ShowModal();
 }
 
+// The game goes on only by a resume from the backup or by a new career.
 void frmGam::cmdMnu_Click()
 {
-    // the main menu is wired by the issue that builds frmMnu
+    script::PlySnd(QStringLiteral("click"));
+    frmMnu& menu = Forms::get<frmMnu>();
+    menu.Show();
+    Hide();
+    script::PlyMus(QStringLiteral("menu"));
+    if (script::MusOn == script::True) menu.tmrSndChk.setEnabled(true);
 }

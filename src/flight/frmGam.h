@@ -176,6 +176,10 @@ public:
     // The propulsion ready: button dark green and enabled, "State", "Log" and "Menu" shown,
     // "Propulsion off" / "Ready for use" in brown.
     void ShwEngRdy();
+    // What a game left behind for the menu cleared before another is resumed on this screen:
+    // the warnings' blinking, the message, the course, a generator block. The settings that
+    // the screen keeps for the whole run (day length, APA, info toggles, news) stay.
+    void ClrStl();
     // The wormhole generator ready: button dark green and enabled, "Generator ready for use".
     void ShwWrmRdy();
     // Two lines of a status label.

@@ -4,6 +4,7 @@
 
 #include "backup/save_game.h"
 #include "flight/frmGam.h"
+#include "flight/map_selection.h"
 #include "flight/propulsion.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
@@ -104,6 +105,25 @@ void frmGam::ShwEngRdy()
     for (Label* b : {&cmdSts, &cmdLog, &cmdMnu}) b->setVisible(true);
     lblEngSts.setForeColor(rgb(Brown));
     lblEngSts.setCaption(TwoLines(txt::PropulsionOff(), txt::ReadyForUse()));
+}
+
+void frmGam::ClrStl()
+{
+    EndFulWrn();
+    tmrDrgBlk.setEnabled(false);
+    lblDrg.setForeColor(rgb(Orange));
+    for (Label* l : {&Label10}) l->setForeColor(rgb(Brown));
+    for (Line* l : {&Line14, &Line17}) l->setBorderColor(rgb(Brown));
+    for (QWidget* w : std::initializer_list<QWidget*>{&lblDrg, &Label10, &Line14, &Line17}) w->setVisible(true);
+    ShwArrWrn(false);
+    NoCrsDsp();
+    tmrMsg_Timer();
+    script::HidMapSel();
+    // no generator until the resumed game says so
+    Shape2.setHeight(233);
+    imgStpEnd[2]->setTop(704);
+    for (QWidget* w : std::initializer_list<QWidget*>{&Label13, &Line22, &Line23, &cmdWrm, &lblWrmSts})
+        w->setVisible(false);
 }
 
 void frmGam::ShwWrmRdy()

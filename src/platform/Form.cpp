@@ -178,9 +178,17 @@ bool Form::Modal() const
     return std::find(modal.begin(), modal.end(), this) != modal.end();
 }
 
+void Form::setPlace(int left, int top)
+{
+    place_ = QPoint(left, top);
+    centre();
+}
+
 void Form::centre()
 {
-    if (QWidget* parent = parentWidget()) {
+    if (QWidget* parent = parentWidget(); parent && place_) {
+        move((parent->width() - 1024) / 2 + place_->x(), (parent->height() - 768) / 2 + place_->y());
+    } else if (QWidget* parent = parentWidget()) {
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();

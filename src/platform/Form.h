@@ -64,8 +64,10 @@ public:
     // Hiding a modal screen, however it is done, ends its modal loop.
     void setVisible(bool visible) override;
 
-    // Centres the screen on the backdrop (or a top-level one on the screen).
+    // Centres the screen on the backdrop (or a top-level one on the screen); a screen given a
+    // place of its own stands there instead, in the 1024 × 768 game area centred on the backdrop.
     void centre();
+    void setPlace(int left, int top);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -82,7 +84,8 @@ private:
     bool dialogFrame_ = false;
     QEventLoop* loop_ = nullptr;
     bool unloaded_ = false;
-    std::optional<std::type_index> key_; // in the Forms registry under this type
+    std::optional<std::type_index> key_;
+    std::optional<QPoint> place_; // in the Forms registry under this type
 };
 
 } // namespace platform

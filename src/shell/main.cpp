@@ -1,8 +1,9 @@
-// The program: the black backdrop behind every screen of the game.
+// The program: the start-up window first; the menu follows it.
 #include <QApplication>
 
-#include "platform/Backdrop.h"
+#include "platform/Forms.h"
 #include "platform/ScreenSetup.h"
+#include "shell/frmInt.h"
 #include "shell/sound.h"
 
 int main(int argc, char** argv)
@@ -10,8 +11,10 @@ int main(int argc, char** argv)
     platform::setUpScreen(argc, argv); // before the application: Qt reads its scale then
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nebrax"));
+    // the game ends the program itself, when the farewell window closes or Esc cancels the start
+    QApplication::setQuitOnLastWindowClosed(false);
     sound::Open();
-    platform::backdrop().Show();
+    platform::Forms::get<frmInt>().Show();
     const int rc = QApplication::exec();
     sound::Close();
     return rc;

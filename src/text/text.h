@@ -212,4 +212,57 @@ QString CapturedLog(const QString& kind, const QString& name);
 // The report of a capture: `again` when the object returns to its own people.
 QString CaptureSuccess(const QString& kind, const QString& name, const QString& side, bool again);
 
+
+// ---- start-up, main menu, story, info, manual, quit and farewell ----
+QString Enjoy();                 // start-up window
+QString Vandrels();              // "Vandrel’s"
+QString Nebrax();                // "NEBRAX"
+QString TorvansZuzuzu();         // "Torvans Zuzuzu!"
+QString ReleaseDate();           // the info screen's release date, "January 15, 2005"
+QString VersionLine(int major, int minor, const QString& date);  // "Version 2.0 (Release from …)"
+QString LegalNotice();           // the program's legal notice
+QString EscToCancel();
+QString VandrelPresents();
+QString ContinueGame();          // the menu entries
+QString StartNewGame();
+QString ViewStory();
+QString BriefManual();
+QString InfoCredits();
+QString QuitNebrax();
+QString MenuKey(int entry);      // the key labels "F1" … "F5", "Esc" of the entries 0..5
+QString MenuSmallPrint();        // the small print under the menu's legal notice
+QString StoryPlace();            // "Milky Way, 2471"
+QString StoryText(int part);     // the story's four paragraphs, 1..4
+QString GalaxyAtWar();
+QString ThanksForPlaying();      // farewell window
+QString MoreAt();
+QString FarewellSmallPrint();
+QString InfoTitleLine();         // "Vandrel’s “NEBRAX – Torvans Zuzuzu!”"
+QString ProgramVersion();
+QString ReleaseDateCaption();
+QString ManyThanksTo();
+QString Credits();               // the names under "Many thanks to:"
+QString DistributionNotice();
+QString InfoLegalLine();
+QString ManualFlight();          // the manual: section captions and lines
+QString ManualCourse();
+QString ManualPropulsion();
+QString ManualSpeed();
+QString ManualFight();
+QString ManualApproach();
+QString ManualWeapon();
+QString ManualEscape();
+QString ManualKeyboard();
+QString ManualMusic();
+QString ManualSound();
+QString ManualSpeedKeys();       // "F1 to F8"
+QString ManualGameSpeed();
+QString ManualDocument();        // "You can find the description …"
+QString ManualFile();            // "Manual_English.pdf"
+QString QuitQuestion();
+QString NoGameInProgress();
+QString GameSaved();
+QString QuitYes();
+QString QuitNo();
+
 }  // namespace txt
