@@ -47,6 +47,7 @@
 #include "state/galaxy_map.h"
 #include "state/random.h"
 #include "state/script.h"
+#include "shell/frmMnu.h"
 #include "station/frmFrdOpt.h"
 #include "text/text.h"
 
@@ -118,6 +119,8 @@ private:
     void step()
     {
         if (done_ || failed_) return;
+        ++depth_;
+        struct Leave { int& d; ~Leave() { --d; } } leave{depth_};
         platform::Form* f = Forms::active();
         if (!f) return fail(QStringLiteral("no active screen"));
         if (f->Unloaded()) return fail(QStringLiteral("an unloaded screen is active"));
@@ -126,6 +129,7 @@ private:
         if (trace_) std::fprintf(stderr, "  day %d %s fuel %.2f hull %.1f obj %d\n", GamDat, f->metaObject()->className(), Ful, Str, ObjCur);
         if (auto* s = qobject_cast<frmGamOvr*>(f)) endOfCareer(*s);
         else if (auto* s = qobject_cast<frmGam*>(f)) onMainScreen(*s);
+        else if (auto* s = qobject_cast<frmMnu*>(f)) onMenu(*s);
         else if (auto* s = qobject_cast<frmEnmOpt*>(f)) chance(70) ? s->cmdAtt_Click() : s->cmdLve_Click();
         else if (auto* s = qobject_cast<frmShpFnd*>(f)) onShipFound(*s);
         else if (auto* s = qobject_cast<frmBat*>(f)) onBattle(*s);
@@ -176,7 +180,7 @@ private:
         }
         // standing: now and then a look at the log, a resume from the backup, a jump
         if (chance(4) && g.cmdLog.Visible()) return g.cmdLog_Click();
-        if (chance(3) && BakExs()) return resume();
+        if (chance(3) && BakExs() && g.cmdMnu.Visible()) return toMenu(g);
         if (WrmSts == True && g.cmdWrm.Enabled() && g.cmdWrm.Visible() && chance(50)) {
             ++r_.jumps;
             g.cmdWrm_Click();
@@ -266,18 +270,38 @@ private:
         }
     }
 
-    // Continuing from the backup as the menu does: the main screen rebuilt from the files.
-    void resume()
+    // To the menu, then "Continue current game": the main screen rebuilt from the backup.
+    void toMenu(frmGam& g)
     {
-        QByteArray gamBefore, logBefore;
-        if (!RdBak(gamBefore, logBefore)) return fail(QStringLiteral("the backup cannot be read"));
-        Forms::unload<frmGam>();
-        if (!LodGam()) return fail(QStringLiteral("the backup does not load"));
+        if (!RdBak(backupBefore_, logBefore_)) return fail(QStringLiteral("the backup cannot be read"));
+        continuing_ = true;
+        g.cmdMnu_Click();
+    }
+
+    void onMenu(frmMnu& m)
+    {
+        if (!m.picMnu.Visible()) {   // the intro, skipped and run to its end
+            int key = platform::vk::Space;
+            m.Form_KeyDown(key, 0);
+            for (int k = 0; k < 100 && m.tmrAnm.Enabled(); ++k) m.tmrAnm.fire();
+            if (!m.picMnu.Visible()) return fail(QStringLiteral("the menu shows no entries"));
+        }
+        if (!continuing_) {
+            if (depth_ > 1) return fail(QStringLiteral("the menu is up while a screen's modal loop still runs"));
+            return newCareer();
+        }
+        continuing_ = false;
+        if (!m.cmdCntGam.Visible()) return fail(QStringLiteral("no \"Continue current game\" with a backup"));
+        int key = platform::vk::F1;
+        m.Form_KeyDown(key, 0);
+        if (!Forms::loaded<frmGam>() || !Forms::get<frmGam>().Visible())
+            return fail(QStringLiteral("the backup does not load"));
         ++r_.resumes;
         QByteArray again;
         if (!FmtGam(LogTxt().size(), again)) return fail(QStringLiteral("the resumed state cannot be saved"));
-        compareItems(gamBefore, again, QStringLiteral("resumed state"));
-        lastBackup_ = gamBefore;
+        compareItems(backupBefore_, again, QStringLiteral("resumed state"));
+        QString logText;
+        if (!PrsLog(logBefore_, logText) || logText != LogTxt()) return fail(QStringLiteral("the resumed log is not the saved one"));
     }
 
     // ---- dialogs ----
@@ -480,7 +504,7 @@ private:
             QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
             return;
         }
-        newCareer();
+        if (qobject_cast<frmMnu*>(Forms::active()) == nullptr) newCareer();
     }
 
 public:
@@ -497,7 +521,9 @@ private:
     long firstKb_ = 0;
     qint64 scoresBefore_ = 0;
     qsizetype archivesBefore_ = 0;
-    QByteArray lastBackup_;
+    QByteArray lastBackup_, backupBefore_, logBefore_;
+    bool continuing_ = false;
+    int depth_ = 0;
     QDateTime moment_{QDate(2031, 5, 7), QTime(9, 0)};
     void* lastStation_ = nullptr;
     QElapsedTimer clock_;
