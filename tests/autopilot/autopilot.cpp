@@ -47,6 +47,7 @@
 #include "state/galaxy_map.h"
 #include "state/random.h"
 #include "state/script.h"
+#include "state/sector.h"
 #include "shell/frmMnu.h"
 #include "station/frmFrdOpt.h"
 #include "text/text.h"
@@ -130,7 +131,7 @@ private:
         if (auto* s = qobject_cast<frmGamOvr*>(f)) endOfCareer(*s);
         else if (auto* s = qobject_cast<frmGam*>(f)) onMainScreen(*s);
         else if (auto* s = qobject_cast<frmMnu*>(f)) onMenu(*s);
-        else if (auto* s = qobject_cast<frmEnmOpt*>(f)) chance(70) ? s->cmdAtt_Click() : s->cmdLve_Click();
+        else if (auto* s = qobject_cast<frmEnmOpt*>(f)) chance(85) ? s->cmdAtt_Click() : s->cmdLve_Click();
         else if (auto* s = qobject_cast<frmShpFnd*>(f)) onShipFound(*s);
         else if (auto* s = qobject_cast<frmBat*>(f)) onBattle(*s);
         else if (qobject_cast<frmEnt*>(f)) onCapture(*f);
@@ -242,7 +243,7 @@ private:
         };
         int target = -1;
         if (weak()) target = nearest(friendly);
-        else if (!chance(20)) target = nearest(torvan);
+        else if (chance(50)) target = nearest(torvan);
         if (target >= 0 && !weak()) {
             // a Torvan object beyond the fuel's reach: a point on the way, where their ships are
             const double d = std::hypot(ObjX[target] - CrdPosX, ObjY[target] - CrdPosY);
@@ -261,10 +262,20 @@ private:
             g.picGalMap_MouseDown(1, 0, mx, my);
         }
         if (!g.cmdEng.Enabled()) {   // no object there (or none chosen): a point in space
-            double x = CrdPosX + (below(40001) - 20000), y = CrdPosY + (below(40001) - 20000);
-            // mostly inside the theatre of war (away from it the courage rating sinks fast)
-            const double r = std::hypot(x - GalCtrX, y - GalCtrY), most = WarRadius * (chance(97) ? 0.9 : 1.2);
-            if (r > most) x = GalCtrX + (x - GalCtrX) * most / r, y = GalCtrY + (y - GalCtrY) * most / r;
+            // of a few points within reach, the one in the sector with most Torvan ships
+            // (where their vessels are met), mostly inside the theatre of war (away from it
+            // the courage rating sinks fast)
+            const double reach = std::clamp(TopSpd * (Ful - 0.4) / 0.02, 3000.0, 30000.0);
+            double x = CrdPosX, y = CrdPosY, best = -1;
+            for (int k = 0; k < 8; ++k) {
+                double cx = CrdPosX + (below(2001) - 1000) * reach / 1000, cy = CrdPosY + (below(2001) - 1000) * reach / 1000;
+                const double r = std::hypot(cx - GalCtrX, cy - GalCtrY), most = WarRadius * (chance(97) ? 0.9 : 1.2);
+                if (r > most) cx = GalCtrX + (cx - GalCtrX) * most / r, cy = GalCtrY + (cy - GalCtrY) * most / r;
+                int16_t a = -1, b = -1;
+                SekOfPos(cx, cy, a, b);
+                const double score = (a >= 0 && b >= 0 ? SekTvn[b][a] : 0) + below(10);
+                if (score > best) best = score, x = cx, y = cy;
+            }
             g.picGalMap_MouseMove(0, 0, MapX(y), MapY(x));
             g.picGalMap_MouseDown(1, 0, MapX(y), MapY(x));
         }
@@ -309,7 +320,7 @@ private:
     {
         runClock(s, 500);
         if (Forms::active() != &s) return;
-        chance(70) ? s.cmdAtt_Click() : s.cmdEsc_Click();
+        chance(85) ? s.cmdAtt_Click() : s.cmdEsc_Click();
     }
 
     void onBattle(frmBat& b)
