@@ -59,7 +59,7 @@ namespace {
 
 struct Report {
     int careers = 0, battles = 0, captures = 0, promotions = 0, jumps = 0, autosaves = 0,
-        resumes = 0, stationVisits = 0, staleSectors = 0;
+        resumes = 0, stationVisits = 0;
     long days = 0;
     std::map<int, int> ends;
     int highestRank = 0;
@@ -310,10 +310,7 @@ private:
         ++r_.resumes;
         QByteArray again;
         if (!FmtGam(LogTxt().size(), again)) return fail(QStringLiteral("the resumed state cannot be saved"));
-        // the resume works out the ship's sector afresh from its position; a backup written on
-        // arrival holds the sector of the day before (the sector follows the save in the
-        // flight tick), so those two items are counted, not failed
-        compareItems(backupBefore_, again, QStringLiteral("resumed state"), {SekXItem, SekXItem + 1});
+        compareItems(backupBefore_, again, QStringLiteral("resumed state"));
         QString logText;
         if (!PrsLog(logBefore_, logText) || logText != LogTxt()) return fail(QStringLiteral("the resumed log is not the saved one"));
     }
@@ -427,18 +424,11 @@ private:
         return out;
     }
 
-    static constexpr int SekXItem = 36;   // SekX, SekY in the game file
-
-    void compareItems(const QByteArray& expected, const QByteArray& actual, const QString& what,
-                      std::set<int> counted = {})
+    void compareItems(const QByteArray& expected, const QByteArray& actual, const QString& what)
     {
         const QList<QByteArray> a = items(expected), b = items(actual);
         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
             const QByteArray x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
-            if (x != y && counted.count(int(i))) {
-                ++r_.staleSectors;
-                continue;
-            }
             if (x != y)
                 return fail(QStringLiteral("%1: item %2 is %3, the backup holds %4")
                                 .arg(what).arg(i).arg(QString::fromUtf8(y), QString::fromUtf8(x)));
@@ -585,9 +575,9 @@ int main(int argc, char** argv)
     const double secs = pilot.seconds();
     std::printf("autopilot seed %u: %s\n", seed, rc == 0 && !pilot.failed() ? "clean" : "FAULT");
     std::printf("careers %d, game days %ld (%.0f per second), battles %d, captures %d, promotions %d, "
-                "jumps %d, station visits %d, resumes %d (sector recomputed %d), autosaves checked %d\n",
+                "jumps %d, station visits %d, resumes %d, autosaves checked %d\n",
                 r.careers, r.days, secs > 0 ? r.days / secs : 0.0, r.battles, r.captures, r.promotions, r.jumps,
-                r.stationVisits, r.resumes, r.staleSectors, r.autosaves);
+                r.stationVisits, r.resumes, r.autosaves);
     std::printf("ends by code:");
     for (const auto& [code, n] : r.ends) std::printf(" %d×%d", code, n);
     std::printf("\nhighest rank %d, time %.1f s, peak memory %ld kB\n", r.highestRank, secs, std::max(r.peakKb, rssKb()));
