@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <cmath>
 
+#include "backup/backup_files.h"
+#include "backup/backup_format.h"
 #include "career/log.h"
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
@@ -14,6 +16,7 @@
 #include "state/game_date.h"
 #include "state/number_format.h"
 #include "state/random.h"
+#include "state/sector.h"
 #include "station/frmFrdOpt.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
@@ -205,6 +208,32 @@ TEST_F(FlightTest, ACourseShorterThanADaysFlightEndsOnTheFirstTick)
         EXPECT_EQ(g.lblWrmSts.Caption(), "Generator not available\r\nAdjustment necessary");
         EXPECT_EQ(GamOvrCod, 0);
     }
+}
+
+// The autosave on arrival holds the day's end: resumed from it, the ship is in the sector it
+// arrived in and has covered the whole last stretch.
+TEST_F(FlightTest, TheArrivalsBackupHoldsTheSectorAndTheStretchArrivedAt)
+{
+    frmGam& g = Start();
+    CrdPosX = 6950, CrdPosY = 0;   // 100 ly short of a point across a sector's edge
+    SetShpSek();
+    const int16_t sekBefore = SekX;
+    CourseTo(g, 7050, 0);
+    Fly(g);
+    const float covered = DstCov + Dst;
+    g.tmrFly_Timer();
+    ASSERT_FALSE(g.tmrFly.Enabled());
+    const int16_t sekX = SekX, sekY = SekY;
+    ASSERT_NE(sekX, sekBefore) << "the point lies in the next sector";
+    QByteArray gam, log;
+    ASSERT_TRUE(RdBak(gam, log));
+    int16_t vis[46];
+    float chk = 0;
+    SekX = SekY = -1, DstCov = 0;
+    ASSERT_TRUE(PrsGam(gam, vis, chk));
+    EXPECT_EQ(SekX, sekX);
+    EXPECT_EQ(SekY, sekY);
+    EXPECT_FLOAT_EQ(DstCov, covered);
 }
 
 TEST_F(FlightTest, TheGalacticCentreSwallowsAShipThatStopsExactlyOnIt)

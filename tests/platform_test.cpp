@@ -367,6 +367,31 @@ TEST_F(PlatformTest, TimerHandlerIsNotReenteredWhileItsModalScreenIsUp)
     EXPECT_TRUE(busyInside);
 }
 
+// With the clock stopped no timer fires by itself, not even after a handler fired by hand has
+// set its own interval; fire() runs the handler at once and is dropped while it runs.
+TEST_F(PlatformTest, StoppedClockLeavesTheTimersToTheirDriver)
+{
+    Timer::setClockStopped(true);
+    auto& ticker = Forms::get<Ticker>();
+    ticker.Show();
+    int calls = 0, nested = 0;
+    ticker.tmrTim.onTimer = [&] {
+        ++calls;
+        ticker.tmrTim.setInterval(1);
+        ticker.tmrTim.retime(2);
+        if (calls == 1) ticker.tmrTim.fire();   // inside its own handler: dropped
+        nested = std::max(nested, calls);
+    };
+    ticker.tmrTim.fire();
+    EXPECT_EQ(calls, 1);
+    QTest::qWait(60);
+    Timer::setClockStopped(false);
+    EXPECT_EQ(calls, 1) << "a timer fired on the clock while it was stopped";
+    EXPECT_EQ(nested, 1);
+    ticker.tmrTim.setEnabled(true);   // the clock runs again
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, 3000));
+}
+
 class Menu : public Form {
 public:
     Label cmdGo{this};

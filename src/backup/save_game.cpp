@@ -12,7 +12,9 @@ bool SavBak(const QString& logText)
     if (GamOvrCod != 0) return false;
     QByteArray gam, log;
     if (!FmtGam(logText.size(), gam) || !FmtLog(logText, log)) return false;
-    return WrtBak(gam, log);
+    if (!WrtBak(gam, log)) return false;
+    if (BakWritten) BakWritten();
+    return true;
 }
 
 void SavGam()

@@ -1,6 +1,7 @@
 #pragma once
 // The autosave: the running game and its log written to the backup.
 #include <QString>
+#include <functional>
 
 namespace script {
 
@@ -11,5 +12,9 @@ bool SavBak(const QString& logText);
 
 // The autosave with the log of the log window.
 void SavGam();
+
+// Called after each backup written, with the state and the log still as they were saved (an
+// observer for the long-running checks; none in the game).
+inline std::function<void()> BakWritten;
 
 }  // namespace script

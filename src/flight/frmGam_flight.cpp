@@ -129,6 +129,9 @@ void frmGam::Arrive()
     ShwMsg(txt::ArrivedAtDestination());
     ArrFlg = lblObjSet.Caption().isEmpty() ? False : True;
     lblCrdPos.setCaption(txt::CoordPair(Fmt1(CrdPosX), Fmt1(CrdPosY)));
+    // the arrival's autosave (ShwEng) holds the whole stretch and the sector arrived in
+    DstCov = float(double(DstCov) + Dst);
+    SetShpSek();
     NoCrsDsp();
     ShwEng();
     cmdWrm.setBackColor(rgb(DarkRed));
@@ -136,7 +139,6 @@ void frmGam::Arrive()
     lblWrmSts.setCaption(TwoLines(txt::GeneratorNotAvailable(),
                                   WrmSts == True ? txt::NoCourseSet() : txt::AdjustmentNecessary()));
     lblWrmSts.setForeColor(rgb(Red));
-    DstCov = float(double(DstCov) + Dst);
     if (CrdPosX == 27000 && CrdPosY == 0) EndGam(3);   // into the black hole at the centre
 }
 

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 bool stepped = false;
 qint64 steppedNow = 0;   // the stepped time (ms)
+bool clockStopped = false;
 
 std::vector<Timer*>& timers()
 {
@@ -16,6 +17,8 @@ std::vector<Timer*>& timers()
     return all;
 }
 }  // namespace
+
+void Timer::setClockStopped(bool stopped) { clockStopped = stopped; }
 
 Timer::Timer(QObject* parent, int intervalMs, bool enabled)
     : QObject(parent), interval_(std::max(0, intervalMs)), enabled_(enabled)
@@ -58,7 +61,7 @@ void Timer::setInterval(int ms)
 
 void Timer::retime(int ms)
 {
-    if (!enabled_ || interval_ <= 0 || ms <= 0 || (stepped ? due_ < 0 : !since_.isValid())) {
+    if (!enabled_ || interval_ <= 0 || ms <= 0 || clockStopped || (stepped ? due_ < 0 : !since_.isValid())) {
         setInterval(ms);
         return;
     }
@@ -90,7 +93,7 @@ void Timer::restart()
             last_ = steppedNow;
             due_ = steppedNow + interval_;
         }
-    } else if (enabled_ && interval_ > 0) {
+    } else if (enabled_ && interval_ > 0 && !clockStopped) {
         timer_.start(interval_);
         since_.start();
     } else
@@ -104,7 +107,7 @@ void Timer::tick()
         due_ = steppedNow + interval_;
     } else {
         since_.start();
-        if (timer_.interval() != interval_) timer_.start(interval_); // after a retime
+        if (timer_.interval() != interval_ && !clockStopped) timer_.start(interval_); // after a retime
     }
     if (busy_ || !onTimer) return;
     busy_ = true;

@@ -31,6 +31,12 @@ public:
     // True while the handler runs.
     bool Busy() const { return busy_; }
 
+    // Fires now, as a due tick does (dropped while the handler runs). With the clock stopped
+    // (setClockStopped) no timer fires by itself: a driver fires them instead, as fast as it
+    // likes, with the game unchanged otherwise.
+    void fire() { tick(); }
+    static void setClockStopped(bool stopped);
+
     std::function<void()> onTimer;
 
     // Tests take every timer off the wall clock: while stepped, no timer fires by itself and

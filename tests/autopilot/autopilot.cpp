@@ -1,0 +1,587 @@
+// The autopilot: whole careers played headless through the real screens, as fast as the
+// machine allows. The screens' timers do not run on the clock; a driver, called afresh from
+// whatever event loop is running (the main one or a modal screen's), answers the active
+// screen as a player might and fires the timers itself. One seed fixes every decision (its
+// own generator) and every draw of the game (Rnd), so a failing career replays exactly.
+//
+//   nebrax_autopilot [--seed N] [--careers N] [--max-days N]
+//
+// Checked all the time: every day no NaN or infinite number and no negative fleet in the
+// state and the grids; at every autosave the backup equals the state that wrote it, reads
+// back into the same state item by item, and its log is the log; at every end the score line
+// and the log archive are there and the backup is gone; the memory after each career stays
+// near that after the first. The first fault ends the run with exit code 1 and the seed.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+
+#include "backup/backup_files.h"
+#include "backup/backup_format.h"
+#include "backup/backup_items.h"
+#include "backup/resume_game.h"
+#include "backup/save_game.h"
+#include "career/frmGamOvr.h"
+#include "career/frmLog.h"
+#include "career/frmWrn.h"
+#include "career/log.h"
+#include "combat/frmBat.h"
+#include "combat/frmEnmOpt.h"
+#include "combat/frmEnt.h"
+#include "combat/frmShpFnd.h"
+#include "flight/frmGam.h"
+#include "flight/propulsion.h"
+#include "platform/Forms.h"
+#include "platform/Clock.h"
+#include "platform/KeyCodes.h"
+#include "platform/Timer.h"
+#include "state/galaxy_map.h"
+#include "state/random.h"
+#include "state/script.h"
+#include "state/sector.h"
+#include "shell/frmMnu.h"
+#include "shell/screens.h"
+#include "station/frmFrdOpt.h"
+#include "text/text.h"
+
+using namespace script;
+using platform::Forms;
+
+namespace {
+
+struct Report {
+    int careers = 0, battles = 0, captures = 0, promotions = 0, jumps = 0, autosaves = 0,
+        resumes = 0, stationVisits = 0;
+    long days = 0;
+    std::map<int, int> ends;
+    int highestRank = 0;
+    long peakKb = 0;
+};
+
+long rssKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * 4 : 0;   // resident pages of 4 KiB
+}
+
+class Autopilot : public QObject {
+public:
+    Autopilot(uint32_t seed, int careers, int maxDays)
+        : seed_(seed), careersWanted_(careers), maxDays_(maxDays), pick_(seed) {}
+
+    void start()
+    {
+        platform::Timer::setClockStopped(true);
+        BakWritten = [this] { checkBackup(); };
+        clock_.start();
+        newCareer();
+        schedule();
+    }
+
+    const Report& report() const { return r_; }
+    bool failed() const { return failed_; }
+
+private:
+    // ---- faults ----
+    void fail(const QString& what)
+    {
+        if (failed_) return;
+        failed_ = true;
+        std::fprintf(stderr, "AUTOPILOT FAULT (seed %u, career %d, day %d): %s\n", seed_, r_.careers + 1,
+                     GamDat, qPrintable(what));
+        QTimer::singleShot(0, qApp, [] { QApplication::exit(1); });
+    }
+
+    // ---- the driver: one action per turn of whichever event loop runs ----
+    void schedule()
+    {
+        if (pending_ || done_ || failed_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            schedule();   // the next action comes even while this one sits in a modal loop
+            step();
+        });
+    }
+
+    int chance(int percent) { return int(pick_() % 100) < percent; }
+    int below(int n) { return int(pick_() % uint32_t(n)); }
+
+    void step()
+    {
+        if (done_ || failed_) return;
+        ++depth_;
+        struct Leave { int& d; ~Leave() { --d; } } leave{depth_};
+        platform::Form* f = Forms::active();
+        if (!f) return fail(QStringLiteral("no active screen"));
+        if (f->Unloaded()) return fail(QStringLiteral("an unloaded screen is active"));
+        moment_ = moment_.addSecs(1);   // the game's clock, the same in every replay
+        platform::pinClock(moment_);
+        if (trace_) std::fprintf(stderr, "  day %d %s fuel %.2f hull %.1f obj %d\n", GamDat, f->metaObject()->className(), Ful, Str, ObjCur);
+        if (auto* s = qobject_cast<frmGamOvr*>(f)) endOfCareer(*s);
+        else if (auto* s = qobject_cast<frmGam*>(f)) onMainScreen(*s);
+        else if (auto* s = qobject_cast<frmMnu*>(f)) onMenu(*s);
+        else if (auto* s = qobject_cast<frmEnmOpt*>(f)) chance(85) ? s->cmdAtt_Click() : s->cmdLve_Click();
+        else if (auto* s = qobject_cast<frmShpFnd*>(f)) onShipFound(*s);
+        else if (auto* s = qobject_cast<frmBat*>(f)) onBattle(*s);
+        else if (qobject_cast<frmEnt*>(f)) onCapture(*f);
+        else if (auto* s = qobject_cast<frmFrdOpt*>(f)) onStation(*s);
+        else if (auto* s = qobject_cast<frmLog*>(f)) s->cmdOK_Click();
+        else if (auto* s = qobject_cast<frmWrn*>(f)) s->cmdOK_Click();
+        else return fail(QStringLiteral("no answer for the screen ") + f->metaObject()->className());
+        afterAction();
+    }
+
+    // Fires the enabled timers of a screen as `ms` milliseconds of its clock would.
+    void runClock(platform::Form& f, int ms)
+    {
+        const QPointer<platform::Form> alive(&f);
+        const QList<platform::Timer*> timers = f.findChildren<platform::Timer*>();
+        std::vector<QPointer<platform::Timer>> guarded(timers.begin(), timers.end());
+        for (const QPointer<platform::Timer>& t : guarded) {
+            if (!alive || alive->Unloaded()) return;
+            if (!t || !t->Enabled() || t->Interval() <= 0) continue;
+            const int due = t->property("autopilotMs").toInt() + ms;
+            t->setProperty("autopilotMs", due >= t->Interval() ? 0 : due);
+            if (due >= t->Interval()) t->fire();
+        }
+    }
+
+    // ---- the main screen ----
+    void onMainScreen(frmGam& g)
+    {
+        if (GamOvrCod != 0) return;   // the game-over screen is coming
+        if (g.tmrFly.Enabled()) {
+            if (chance(3)) changePower(g);
+            // running low far from a friendly destination: stop and turn to a station
+            if (weak() && !headingFriendly() && !turned_ && chance(80)) {
+                turned_ = true;
+                return g.cmdEng_Click();
+            }
+            const int16_t rank = Rnk;
+            const int32_t day = GamDat;
+            g.tmrFly.fire();
+            if (GamDat != day) {
+                ++r_.days, ++careerDays_;
+                checkState();
+            }
+            if (Rnk > rank) ++r_.promotions;
+            if (careerDays_ > maxDays_) fail(QStringLiteral("the career runs past %1 days").arg(maxDays_));
+            return;
+        }
+        // standing: now and then a look at the log, a resume from the backup, a jump
+        if (chance(4) && g.cmdLog.Visible()) return g.cmdLog_Click();
+        if (chance(3) && BakExs() && g.cmdMnu.Visible()) return toMenu(g);
+        if (WrmSts == True && g.cmdWrm.Enabled() && g.cmdWrm.Visible() && chance(50)) {
+            ++r_.jumps;
+            g.cmdWrm_Click();
+            for (int k = 0; k < 3 && Forms::loaded<frmGam>() && g.tmrWrm.Enabled(); ++k) g.tmrWrm.fire();
+            return;
+        }
+        setCourse(g);
+        turned_ = false;
+        if (trace_) std::fprintf(stderr, "  course to %d (%s) dist %.0f fuel %.2f weak %d spd %.0f\n", ObjCur, ObjCur < ObjCnt ? qPrintable(ObjCtl[ObjCur]) : "", Dst, Ful, int(weak()), double(TopSpd));
+        if (!g.cmdEng.Enabled()) return;
+        int key = platform::vk::F8;   // the fastest days
+        g.Form_KeyDown(key, 0);
+        if (chance(60)) changePower(g);
+        g.cmdEng_Click();
+    }
+
+    void changePower(frmGam& g)
+    {
+        int key = chance(50) ? (chance(85) ? platform::vk::D3 + below(7) : platform::vk::D0) : (chance(50) ? platform::vk::PageUp : platform::vk::PageDown);
+        g.Form_KeyDown(key, 0);
+    }
+
+    // Objects a player can click: those with a marker shown.
+    static bool onMap(int i) { return i >= 0 && i < ObjCnt && !ObjNam[i].isEmpty() && MrkVisFlg(i) == True; }
+    static bool friendlyObject(int i) { return onMap(i) && ObjCtl[i] != txt::Torvans(); }
+
+    // The fuel the way to the nearest friendly object takes at full power (drag ignored).
+    static double fuelHome()
+    {
+        double best = 1e30;
+        for (int i = 0; i < ObjCnt; ++i)
+            if (friendlyObject(i) && i != ObjCur) best = std::min(best, double(std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY)));
+        return TopSpd > 0 ? 0.02 * best / TopSpd : 1.0;
+    }
+    bool headingFriendly() const { return ObjCur != NoObj && friendlyObject(ObjCur); }
+
+    bool weak() const { return Ful < 1.4 * fuelHome() + 0.08 || Str < 0.6f * StrMax || Amm < AmmMax / 3 + 1; }
+
+    // A course by a click on the map: a friendly station when weak, a Torvan object when
+    // strong, now and then a random point.
+    void setCourse(frmGam& g)
+    {
+        std::vector<int> friendly, torvan;
+        for (int i = 0; i < ObjCnt; ++i) {
+            if (!onMap(i)) continue;
+            if (ObjCtl[i] == txt::Torvans()) torvan.push_back(i);
+            else if (friendlyObject(i)) friendly.push_back(i);
+        }
+        auto nearest = [&](const std::vector<int>& set) {
+            int best = -1;
+            double bestD = 1e30;
+            for (int i : set) {
+                if (i == ObjCur) continue;
+                const double d = std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY) *
+                                 (weak() ? 1.0 : 0.5 + (pick_() % 100) / 100.0);
+                if (d < bestD) bestD = d, best = i;
+            }
+            return best;
+        };
+        int target = -1;
+        if (weak()) target = nearest(friendly);
+        else if (chance(50)) target = nearest(torvan);
+        if (target >= 0 && !weak()) {
+            // a Torvan object beyond the fuel's reach: a point on the way, where their ships are
+            const double d = std::hypot(ObjX[target] - CrdPosX, ObjY[target] - CrdPosY);
+            const double reach = TopSpd * (Ful - 0.45) / 0.02;
+            if (d > reach && reach > 1000) {
+                const double k = reach / d;
+                const double x = CrdPosX + k * (ObjX[target] - CrdPosX), y = CrdPosY + k * (ObjY[target] - CrdPosY);
+                g.picGalMap_MouseMove(0, 0, MapX(y), MapY(x));
+                g.picGalMap_MouseDown(1, 0, MapX(y), MapY(x));
+                target = -1;
+            }
+        }
+        if (target >= 0) {
+            const double mx = MapX(ObjY[target]), my = MapY(ObjX[target]);
+            g.picGalMap_MouseMove(0, 0, mx, my);
+            g.picGalMap_MouseDown(1, 0, mx, my);
+        }
+        if (!g.cmdEng.Enabled()) {   // no object there (or none chosen): a point in space
+            // of a few points within reach, the one in the sector with most Torvan ships
+            // (where their vessels are met), mostly inside the theatre of war (away from it
+            // the courage rating sinks fast)
+            const double reach = std::clamp(TopSpd * (Ful - 0.4) / 0.02, 3000.0, 30000.0);
+            double x = CrdPosX, y = CrdPosY, best = -1;
+            for (int k = 0; k < 8; ++k) {
+                double cx = CrdPosX + (below(2001) - 1000) * reach / 1000, cy = CrdPosY + (below(2001) - 1000) * reach / 1000;
+                const double r = std::hypot(cx - GalCtrX, cy - GalCtrY), most = WarRadius * (chance(97) ? 0.9 : 1.2);
+                if (r > most) cx = GalCtrX + (cx - GalCtrX) * most / r, cy = GalCtrY + (cy - GalCtrY) * most / r;
+                int16_t a = -1, b = -1;
+                SekOfPos(cx, cy, a, b);
+                const double score = (a >= 0 && b >= 0 ? SekTvn[b][a] : 0) + below(10);
+                if (score > best) best = score, x = cx, y = cy;
+            }
+            g.picGalMap_MouseMove(0, 0, MapX(y), MapY(x));
+            g.picGalMap_MouseDown(1, 0, MapX(y), MapY(x));
+        }
+    }
+
+    // To the menu, then "Continue current game": the main screen rebuilt from the backup.
+    void toMenu(frmGam& g)
+    {
+        if (!RdBak(backupBefore_, logBefore_)) return fail(QStringLiteral("the backup cannot be read"));
+        continuing_ = true;
+        g.cmdMnu_Click();
+    }
+
+    void onMenu(frmMnu& m)
+    {
+        if (!m.picMnu.Visible()) {   // the intro, skipped and run to its end
+            int key = platform::vk::Space;
+            m.Form_KeyDown(key, 0);
+            for (int k = 0; k < 100 && m.tmrAnm.Enabled(); ++k) m.tmrAnm.fire();
+            if (!m.picMnu.Visible()) return fail(QStringLiteral("the menu shows no entries"));
+        }
+        if (!continuing_) {
+            if (depth_ > 1) return fail(QStringLiteral("the menu is up while a screen's modal loop still runs"));
+            return newCareer();
+        }
+        continuing_ = false;
+        if (!m.cmdCntGam.Visible()) return fail(QStringLiteral("no \"Continue current game\" with a backup"));
+        int key = platform::vk::F1;
+        m.Form_KeyDown(key, 0);
+        if (!Forms::loaded<frmGam>() || !Forms::get<frmGam>().Visible())
+            return fail(QStringLiteral("the backup does not load"));
+        ++r_.resumes;
+        QByteArray again;
+        if (!FmtGam(LogTxt().size(), again)) return fail(QStringLiteral("the resumed state cannot be saved"));
+        compareItems(backupBefore_, again, QStringLiteral("resumed state"));
+        QString logText;
+        if (!PrsLog(logBefore_, logText) || logText != LogTxt()) return fail(QStringLiteral("the resumed log is not the saved one"));
+    }
+
+    // ---- dialogs ----
+    void onShipFound(frmShpFnd& s)
+    {
+        runClock(s, 500);
+        if (Forms::active() != &s) return;
+        chance(85) ? s.cmdAtt_Click() : s.cmdEsc_Click();
+    }
+
+    void onBattle(frmBat& b)
+    {
+        if (!inBattle_) {
+            inBattle_ = true;
+            ++r_.battles;
+        }
+        const QPointer<frmBat> alive(&b);
+        // fire when the weapon is ready, dodge meanwhile, withdraw now and then when the hull
+        // is low or the ammunition out (the escape may fail)
+        const bool low = Str < 0.35f * StrMax || Amm == 0;
+        int key = 0;
+        if (low && chance(5)) key = platform::vk::Esc;
+        else if (b.WpnRdy() && Amm > 0 && chance(70)) key = platform::vk::Space;
+        else if (chance(30)) key = chance(50) ? platform::vk::Left : platform::vk::Right;
+        else if (chance(1)) key = platform::vk::Esc;
+        if (key) b.Form_KeyDown(key, 0);
+        if (alive && !alive->Unloaded()) runClock(*alive, 40);
+        if (!alive || alive->Unloaded()) inBattle_ = false;
+    }
+
+    void onCapture(platform::Form& f)
+    {
+        const int16_t target = BatTgt;
+        runClock(f, 1000);
+        auto* e = qobject_cast<frmEnt*>(Forms::active());
+        if (e && e->cmdOK.Visible()) {
+            if (ObjCtl[target] != txt::Torvans()) ++r_.captures;
+            e->cmdOK_Click();
+        }
+    }
+
+    void onStation(frmFrdOpt& s)
+    {
+        if (&s != lastStation_) lastStation_ = &s, ++r_.stationVisits;
+        const QPointer<frmFrdOpt> alive(&s);
+        // first what the ship needs, then now and then another service (by its key, as a
+        // player can only use the entries shown), then away
+        using namespace platform::vk;
+        static const int services[] = {F1, F2, F3, F4, F5, F6, F10};
+        int key = Esc;
+        if (s.cmdTnk.Visible() && Ful < 0.95f) key = F1;
+        else if (s.cmdFix.Visible() && Str < StrMax && chance(80)) key = F2;
+        else if (s.cmdWpn.Visible() && Amm < AmmMax) key = F3;
+        else if (s.cmdWrmAdj.Visible() && chance(80)) key = F4;
+        else if (chance(40)) key = services[below(7)];
+        s.Form_KeyDown(key, 0);
+        if (key != Esc && alive && Forms::active() == alive.data() && chance(5)) {
+            int esc = Esc;   // away at once
+            s.Form_KeyDown(esc, 0);
+        }
+        if (!alive) lastStation_ = nullptr;
+    }
+
+    // ---- checks ----
+    void afterAction()
+    {
+        if (failed_ || done_) return;
+        for (platform::Form* f : Forms::all())
+            if (f->Unloaded())
+                for (platform::Timer* t : f->findChildren<platform::Timer*>())
+                    if (t->Enabled()) return fail(QStringLiteral("a timer runs on an unloaded ") + f->metaObject()->className());
+    }
+
+    void checkState()
+    {
+        if (GamOvrCod != 0) return;   // a destroyed ship's hull may stand below 0 at the end
+        for (const BakItm& item : BakItms()) {
+            if (auto p = std::get_if<float*>(&item.var); p && !std::isfinite(**p))
+                return fail(QStringLiteral("a number of the state is not finite"));
+        }
+        for (const auto* grid : {&SekMen, &SekApr, &SekTvn})
+            for (const auto& row : *grid)
+                for (float v : row)
+                    if (!std::isfinite(v) || v < 0) return fail(QStringLiteral("a sector grid holds %1").arg(v));
+        const std::pair<const char*, float> values[] = {{"FltMen", FltMen}, {"FltApr", FltApr}, {"FltTvn", FltTvn},
+                                                        {"Ful", Ful}, {"Str", Str}, {"EngPow", EngPow}, {"Dst", Dst}};
+        for (const auto& [name, v] : values)
+            if (!std::isfinite(v) || v < 0) return fail(QStringLiteral("%1 is %2").arg(name).arg(v));
+        if (Amm < 0 || DefLod < 0) return fail(QStringLiteral("negative ammunition %1 or cargo %2").arg(Amm).arg(DefLod));
+        if (Rnk > r_.highestRank) r_.highestRank = Rnk;
+    }
+
+    // The items of a game file in file order (a comma inside a quoted text is part of it).
+    static QList<QByteArray> items(const QByteArray& gam)
+    {
+        QList<QByteArray> out;
+        QByteArray item;
+        bool quoted = false;
+        for (char c : gam) {
+            if (c == '"') quoted = !quoted;
+            if (!quoted && (c == ',' || c == '\n')) {
+                out.push_back(item.trimmed());
+                item.clear();
+            } else {
+                item += c;
+            }
+        }
+        if (!item.trimmed().isEmpty()) out.push_back(item.trimmed());
+        return out;
+    }
+
+    void compareItems(const QByteArray& expected, const QByteArray& actual, const QString& what)
+    {
+        const QList<QByteArray> a = items(expected), b = items(actual);
+        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const QByteArray x = i < a.size() ? a[i] : "(none)", y = i < b.size() ? b[i] : "(none)";
+            if (x != y)
+                return fail(QStringLiteral("%1: item %2 is %3, the backup holds %4")
+                                .arg(what).arg(i).arg(QString::fromUtf8(y), QString::fromUtf8(x)));
+        }
+    }
+
+    // A new backup: it holds the state that wrote it, reads back into the same state, and its
+    // log is the log.
+    void checkBackup()
+    {
+        if (failed_) return;
+        QByteArray gam, log;
+        if (!RdBak(gam, log)) return fail(QStringLiteral("the backup cannot be read"));
+        ++r_.autosaves;
+        if (trace_) std::fprintf(stderr, "  autosave on day %d\n", GamDat);
+        QByteArray now;
+        if (!FmtGam(LogTxt().size(), now)) return fail(QStringLiteral("the state cannot be saved"));
+        compareItems(gam, now, QStringLiteral("state after the autosave"));
+        QString logText;
+        if (!PrsLog(log, logText)) return fail(QStringLiteral("the backup's log cannot be read"));
+        if (logText != LogTxt()) return fail(QStringLiteral("the backup's log is not the log"));
+        int16_t vis[46];
+        float chk = 0;
+        if (!PrsGam(gam, vis, chk)) return fail(QStringLiteral("the backup does not parse"));
+        QByteArray again;
+        if (!FmtGam(LogTxt().size(), again)) return fail(QStringLiteral("the read state cannot be saved"));
+        compareItems(gam, again, QStringLiteral("state read from the backup"));
+    }
+
+    // ---- careers ----
+    QString randomName(int most)
+    {
+        static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüßéñøÅ,'- ");
+        const int n = 1 + below(most);
+        QString s;
+        for (int k = 0; k < n; ++k) s += letters[below(int(letters.size()))];
+        s = s.trimmed();
+        return s.isEmpty() ? QStringLiteral("Ünal") : s;
+    }
+
+    // A new career as the new-game dialog starts it: names, level, a fresh world, the main screen.
+    void newCareer()
+    {
+        Forms::unloadAll();
+        ClrStt();
+        Randomize(seed_ * 7919u + uint32_t(r_.careers));
+        static const float levels[] = {0.5f, 0.75f, 1.0f, 1.25f, 1.5f};
+        Dff = levels[below(5)];
+        PlyFamNam = randomName(20);
+        PlyFstNam = randomName(20);
+        PlyNikNam = chance(50) ? randomName(20) : QString();
+        frmGam& g = Forms::get<frmGam>();
+        IniWld();
+        CalDrg();
+        g.FilPnl();
+        g.Show();
+        if (chance(30) != g.ApaOn()) g.cmdAut_Click();   // most pilots let the power follow the fuel
+        careerDays_ = 0;
+        lastBackup_.clear();
+        lastStation_ = nullptr;
+        inBattle_ = false;
+        scoresBefore_ = fileSize(QStringLiteral("scores.txt"));
+        archivesBefore_ = QDir(home() + QStringLiteral("/log")).entryList(QDir::Files).size();
+    }
+
+    static QString home() { return qEnvironmentVariable("NEBRAX_HOME"); }
+    static qint64 fileSize(const QString& rel) { return QFileInfo(home() + QStringLiteral("/") + rel).size(); }
+
+    void endOfCareer(frmGamOvr& s)
+    {
+        const int code = GamOvrCod;
+        if (code < 1 || code > 19) return fail(QStringLiteral("the game is over with code %1").arg(code));
+        std::fprintf(stderr, "end %d, score %d\n", code, int(Scr));
+        for (int tick = 0; tick < 2000 && !s.cmdOK.Visible(); ++tick) runClock(s, 250);
+        if (!s.cmdOK.Visible()) return fail(QStringLiteral("the game-over screen shows no button"));
+        if (BakExs()) return fail(QStringLiteral("the backup outlives the career"));
+        if (Scr > 0 && fileSize(QStringLiteral("scores.txt")) <= scoresBefore_)
+            return fail(QStringLiteral("no score line for a score of %1").arg(Scr));
+        if (QDir(home() + QStringLiteral("/log")).entryList(QDir::Files).size() <= archivesBefore_ &&
+            archivesBefore_ == 0)
+            return fail(QStringLiteral("no log archive"));
+        if (Rnk > r_.highestRank) r_.highestRank = Rnk;
+        ++r_.ends[code];
+        s.cmdOK_Click();
+        ++r_.careers;
+        const long kb = rssKb();
+        r_.peakKb = std::max(r_.peakKb, kb);
+        if (r_.careers == 1) firstKb_ = kb;
+        else if (kb > firstKb_ + 40 * 1024)
+            return fail(QStringLiteral("memory grew from %1 kB after the first career to %2 kB").arg(firstKb_).arg(kb));
+        std::fprintf(stderr, "career %d: end %d after %d days, rank %d\n", r_.careers, code, careerDays_, int(Rnk));
+        if (r_.careers >= careersWanted_) {
+            done_ = true;
+            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+            return;
+        }
+        if (qobject_cast<frmMnu*>(Forms::active()) == nullptr) newCareer();
+    }
+
+public:
+    double seconds() const { return clock_.elapsed() / 1000.0; }
+
+private:
+    uint32_t seed_;
+    int careersWanted_, maxDays_;
+    std::mt19937 pick_;
+    Report r_;
+    bool trace_ = qEnvironmentVariableIsSet("AUTOPILOT_TRACE");
+    bool turned_ = false, pending_ = false, done_ = false, failed_ = false, inBattle_ = false;
+    int careerDays_ = 0;
+    long firstKb_ = 0;
+    qint64 scoresBefore_ = 0;
+    qsizetype archivesBefore_ = 0;
+    QByteArray lastBackup_, backupBefore_, logBefore_;
+    bool continuing_ = false;
+    int depth_ = 0;
+    QDateTime moment_{QDate(2031, 5, 7), QTime(9, 0)};
+    void* lastStation_ = nullptr;
+    QElapsedTimer clock_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    uint32_t seed = 1;
+    int careers = 3, maxDays = 40000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--seed") seed = uint32_t(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (a == "--careers") careers = std::atoi(argv[i + 1]);
+        else if (a == "--max-days") maxDays = std::atoi(argv[i + 1]);
+    }
+    QTemporaryDir home;
+    qputenv("NEBRAX_HOME", home.path().toUtf8());
+    QLocale::setDefault(QLocale::c());
+    QApplication app(argc, argv);
+    script::ConnectScreens();   // as the program does before its first screen
+    Autopilot pilot(seed, careers, maxDays);
+    pilot.start();
+    const int rc = QApplication::exec();
+    const Report& r = pilot.report();
+    const double secs = pilot.seconds();
+    std::printf("autopilot seed %u: %s\n", seed, rc == 0 && !pilot.failed() ? "clean" : "FAULT");
+    std::printf("careers %d, game days %ld (%.0f per second), battles %d, captures %d, promotions %d, "
+                "jumps %d, station visits %d, resumes %d, autosaves checked %d\n",
+                r.careers, r.days, secs > 0 ? r.days / secs : 0.0, r.battles, r.captures, r.promotions, r.jumps,
+                r.stationVisits, r.resumes, r.autosaves);
+    std::printf("ends by code:");
+    for (const auto& [code, n] : r.ends) std::printf(" %d×%d", code, n);
+    std::printf("\nhighest rank %d, time %.1f s, peak memory %ld kB\n", r.highestRank, secs, std::max(r.peakKb, rssKb()));
+    return rc == 0 && !pilot.failed() ? 0 : 1;
+}
