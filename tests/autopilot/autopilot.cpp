@@ -32,6 +32,13 @@
 #include "backup/save_game.h"
 #include "career/frmGamOvr.h"
 #include "career/frmLog.h"
+#include "career/frmNewShp1.h"
+#include "career/frmNewShp2.h"
+#include "career/frmPlyNam.h"
+#include "career/frmPrm.h"
+#include "career/frmQut.h"
+#include "career/frmRep.h"
+#include "career/frmSts.h"
 #include "career/frmWrn.h"
 #include "career/log.h"
 #include "combat/frmBat.h"
@@ -48,6 +55,7 @@
 #include "state/random.h"
 #include "state/script.h"
 #include "state/sector.h"
+#include "shell/frmInt.h"
 #include "shell/frmMnu.h"
 #include "shell/screens.h"
 #include "station/frmFrdOpt.h"
@@ -85,7 +93,7 @@ public:
         platform::Timer::setClockStopped(true);
         BakWritten = [this] { checkBackup(); };
         clock_.start();
-        newCareer();
+        Forms::get<frmInt>().Show();   // as the program starts: the start-up window, then the menu
         schedule();
     }
 
@@ -139,6 +147,14 @@ private:
         else if (auto* s = qobject_cast<frmFrdOpt*>(f)) onStation(*s);
         else if (auto* s = qobject_cast<frmLog*>(f)) s->cmdOK_Click();
         else if (auto* s = qobject_cast<frmWrn*>(f)) s->cmdOK_Click();
+        else if (auto* s = qobject_cast<frmInt*>(f)) s->Timer1.fire();
+        else if (auto* s = qobject_cast<frmPlyNam*>(f)) onNewGame(*s);
+        else if (auto* s = qobject_cast<frmPrm*>(f)) s->cmdOK_Click();
+        else if (auto* s = qobject_cast<frmRep*>(f)) s->cmdOK_Click();
+        else if (auto* s = qobject_cast<frmNewShp1*>(f)) s->cmdOK_Click();
+        else if (auto* s = qobject_cast<frmNewShp2*>(f)) onSecondShip(*s);
+        else if (auto* s = qobject_cast<frmSts*>(f)) s->cmdOK_Click();
+        else if (auto* s = qobject_cast<frmQut*>(f)) chance(50) ? s->cmdYes_Click() : s->cmdNo_Click();
         else return fail(QStringLiteral("no answer for the screen ") + f->metaObject()->className());
         afterAction();
     }
@@ -300,7 +316,7 @@ private:
         }
         if (!continuing_) {
             if (depth_ > 1) return fail(QStringLiteral("the menu is up while a screen's modal loop still runs"));
-            return newCareer();
+            return newCareer(m);
         }
         continuing_ = false;
         if (!m.cmdCntGam.Visible()) return fail(QStringLiteral("no \"Continue current game\" with a backup"));
@@ -362,13 +378,13 @@ private:
         // first what the ship needs, then now and then another service (by its key, as a
         // player can only use the entries shown), then away
         using namespace platform::vk;
-        static const int services[] = {F1, F2, F3, F4, F5, F6, F10};
+        static const int services[] = {F1, F2, F3, F4, F5, F6, F9, F10, F12};
         int key = Esc;
         if (s.cmdTnk.Visible() && Ful < 0.95f) key = F1;
         else if (s.cmdFix.Visible() && Str < StrMax && chance(80)) key = F2;
         else if (s.cmdWpn.Visible() && Amm < AmmMax) key = F3;
         else if (s.cmdWrmAdj.Visible() && chance(80)) key = F4;
-        else if (chance(40)) key = services[below(7)];
+        else if (chance(40)) key = services[below(9)];
         s.Form_KeyDown(key, 0);
         if (key != Esc && alive && Forms::active() == alive.data() && chance(5)) {
             int esc = Esc;   // away at once
@@ -470,22 +486,15 @@ private:
         return s.isEmpty() ? QStringLiteral("Ünal") : s;
     }
 
-    // A new career as the new-game dialog starts it: names, level, a fresh world, the main screen.
-    void newCareer()
+    // "Start new game" on the menu; the new-game dialog is answered in onNewGame.
+    void newCareer(frmMnu& m)
     {
-        Forms::unloadAll();
-        ClrStt();
         Randomize(seed_ * 7919u + uint32_t(r_.careers));
-        static const float levels[] = {0.5f, 0.75f, 1.0f, 1.25f, 1.5f};
-        Dff = levels[below(5)];
-        PlyFamNam = randomName(20);
-        PlyFstNam = randomName(20);
-        PlyNikNam = chance(50) ? randomName(20) : QString();
+        int key = platform::vk::F2;
+        m.Form_KeyDown(key, 0);
+        if (!Forms::loaded<frmGam>() || !Forms::get<frmGam>().Visible())
+            return fail(QStringLiteral("the new-game dialog started no career"));
         frmGam& g = Forms::get<frmGam>();
-        IniWld();
-        CalDrg();
-        g.FilPnl();
-        g.Show();
         if (chance(30) != g.ApaOn()) g.cmdAut_Click();   // most pilots let the power follow the fuel
         careerDays_ = 0;
         lastBackup_.clear();
@@ -526,7 +535,24 @@ private:
             QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
             return;
         }
-        if (qobject_cast<frmMnu*>(Forms::active()) == nullptr) newCareer();
+        if (qobject_cast<frmMnu*>(Forms::active()) == nullptr)
+            return fail(QStringLiteral("the game-over screen did not return to the menu"));
+    }
+
+    void onNewGame(frmPlyNam& d)
+    {
+        d.txtPlyFamNam.setText(randomName(20));
+        d.txtPlyFstNam.setText(randomName(20));
+        d.txtPlyNikNam.setText(chance(50) ? randomName(20) : QString());
+        d.lblDff_Click(below(5));
+        d.cmdOK_Click();
+    }
+
+    void onSecondShip(frmNewShp2& s)
+    {
+        for (int tries = 0; tries < 10 && !s.cmdOK.Visible(); ++tries) s.txtShpNam.setText(randomName(12));
+        if (!s.cmdOK.Visible()) return fail(QStringLiteral("no name for the second ship is taken"));
+        s.cmdOK_Click();
     }
 
 public:
