@@ -1,5 +1,6 @@
 #include "career/frmLog.h"
 
+#include "career/report_frame.h"
 #include "flight/map_selection.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -11,25 +12,8 @@ using namespace platform;
 
 frmLog::frmLog() : Form(528, 528)
 {
-    shpStp.setBounds(8, 24, 9, 489);
-    shpStp.setFillColor(rgb(0xFFFFFF));
-    shpStp.setBorderWidth(0);
-    imgBarLft.setStretch(true);
-    imgBarLft.setBounds(8, 8, 17, 17);
-    imgBarLft.setPicture(QStringLiteral(":/frmLog_barLeft.png"));
-    imgBarRgt.setStretch(true);
-    imgBarRgt.setBounds(504, 8, 17, 17);
-    imgBarRgt.setPicture(QStringLiteral(":/frmLog_barRight.png"));
-    imgStpEnd.setStretch(true);
-    imgStpEnd.setBounds(8, 512, 8, 8);
-    imgStpEnd.setPicture(QStringLiteral(":/frmLog_stripeEnd.png"));
-
-    lblTtl.setBounds(24, 8, 481, 18);
-    lblTtl.setFont(gameFont(FontL));
-    lblTtl.setForeColor(rgb(0x000000));
-    lblTtl.setBackColor(rgb(0xFFFFFF));
-    lblTtl.setAlignment(Align::Center);
-    lblTtl.setCaption(txt::ShipsLog());
+    script::RptFrm(shpStp, imgBarLft, imgBarRgt, imgStpEnd, lblTtl, QStringLiteral("frmLog"), 528, 18,
+                   txt::ShipsLog());
 
     lblShpNam.setBounds(24, 32, 481, 24);
     lblShpNam.setFont(gameFont(FontL));

@@ -29,11 +29,11 @@ frmQut::frmQut() : Form(272, 136)
 
 void frmQut::Form_KeyDown(int& KeyCode, int)
 {
-    const int k = KeyCode;
+    const int answer = YesNoKey(KeyCode);
     KeyCode = 0;
-    if (k == vk::Return || k == vk::Space || k == vk::Y)
+    if (answer > 0)
         cmdYes_Click();
-    else if (k == vk::Esc || k == vk::N)
+    else if (answer < 0)
         cmdNo_Click();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/career_rating.h"
+#include "career/report_frame.h"
 #include "flight/map_selection.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -80,25 +81,8 @@ int Pct(double part) { return int(Round(100 * part / StrMax)); }
 
 frmSts::frmSts() : Form(528, 440)
 {
-    shpStp.setBounds(8, 24, 9, 401);
-    shpStp.setFillColor(rgb(White));
-    shpStp.setBorderWidth(0);
-    imgBarLft.setStretch(true);
-    imgBarLft.setBounds(8, 8, 17, 17);
-    imgBarLft.setPicture(QStringLiteral(":/frmSts_barLeft.png"));
-    imgBarRgt.setStretch(true);
-    imgBarRgt.setBounds(504, 8, 17, 17);
-    imgBarRgt.setPicture(QStringLiteral(":/frmSts_barRight.png"));
-    imgStpEnd.setStretch(true);
-    imgStpEnd.setBounds(8, 424, 8, 8);
-    imgStpEnd.setPicture(QStringLiteral(":/frmSts_stripeEnd.png"));
-
-    lblTtl.setBounds(24, 8, 481, 17);
-    lblTtl.setFont(gameFont(FontL));
-    lblTtl.setForeColor(Qt::black);
-    lblTtl.setBackColor(rgb(White));
-    lblTtl.setAlignment(Align::Center);
-    lblTtl.setCaption(txt::ShipsState());
+    RptFrm(shpStp, imgBarLft, imgBarRgt, imgStpEnd, lblTtl, QStringLiteral("frmSts"), 440, 17,
+           txt::ShipsState());
 
     cmdOK.setBounds(488, 8, 17, 17);
     cmdOK.setFont(gameFont(FontL));

@@ -23,6 +23,15 @@ inline constexpr int F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117,
                      F8 = 119, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
 } // namespace vk
 
+// The answer a key gives to a yes-or-no question: Enter, Space and Y say yes (1), Esc and N
+// say no (-1), every other key nothing (0).
+inline int YesNoKey(int code)
+{
+    if (code == vk::Return || code == vk::Space || code == vk::Y) return 1;
+    if (code == vk::Esc || code == vk::N) return -1;
+    return 0;
+}
+
 // Shift mask bits.
 inline constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 

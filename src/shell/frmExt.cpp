@@ -53,11 +53,11 @@ void frmExt::Form_Load()
 void frmExt::Form_KeyDown(int& KeyCode, int Shift)
 {
     (void)Shift;
-    const int k = KeyCode;
+    const int answer = YesNoKey(KeyCode);
     KeyCode = 0;
-    if (k == vk::Return || k == vk::Space || k == vk::Y)
+    if (answer > 0)
         cmdYes_Click();
-    else if (k == vk::Esc || k == vk::N)
+    else if (answer < 0)
         cmdNo_Click();
 }
 
