@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "backup/backup_format.h"
 #include "backup/checksum.h"
@@ -29,13 +31,16 @@ using platform::Form;
 using platform::Forms;
 
 static QTemporaryDir* home;   // the autosave, and the archive and score list of a lost career
+static long long played;      // inputs the reader took and that were played on
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     home = new QTemporaryDir;
     qputenv("NEBRAX_HOME", home->path().toUtf8());
-    static QApplication app(*argc, *argv);
+    // never destroyed: at exit the process goes, and Qt's own teardown after main would run
+    // the screens' clean-up against a platform already gone
+    new QApplication(*argc, *argv);
     // A dialog the flight opens modally runs a loop of its own: answer it at once by hiding it.
     static QTimer answer;
     answer.setInterval(0);
@@ -45,6 +50,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     });
     answer.start();
     script::MusOn = script::SndOn = script::True;
+    std::atexit([] { std::fprintf(stderr, "played on: %lld\n", played); });
     return 0;
 }
 
@@ -85,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         script::PrsGam(in, vis, chk);
         script::ChkSum(0);
         PlayOn(vis);
+        ++played;
     }
     QString log;
     script::PrsLog(in, log);

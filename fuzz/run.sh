@@ -2,6 +2,10 @@
 # Builds the backup's fuzz target with clang (ASan, UBSan, libFuzzer) into build-fuzz/ and runs
 # it on one core, at low priority: fuzz/run.sh [seconds, default 180]. A backup the reader takes
 # is played on for a day of war and a flight tick, so the target needs Qt's offscreen platform.
+#
+# The long run looks for bad accesses and undefined behaviour; libFuzzer's leak check after
+# every input would spend nine tenths of the time scanning Qt's caches, so it is off there and
+# the corpus is replayed once with it at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-180}
@@ -12,6 +16,8 @@ nice -n 10 cmake --build build-fuzz -j2 --target nebrax_fuzz_backup nebrax_fuzz_
 corpus=build-fuzz/corpus
 mkdir -p "$corpus"
 build-fuzz/fuzz/nebrax_fuzz_backup_seed "$corpus"
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0 QT_QPA_PLATFORM=offscreen
 # rss and time limits: any input that needs more than 512 MB or a second is a finding
-LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0 QT_QPA_PLATFORM=offscreen nice -n 15 build-fuzz/fuzz/nebrax_fuzz_backup -max_total_time="$seconds" -rss_limit_mb=512 -timeout=1 \
-  -max_len=16384 -dict=fuzz/backup.dict -print_final_stats=1 "$corpus"
+nice -n 15 build-fuzz/fuzz/nebrax_fuzz_backup -max_total_time="$seconds" -rss_limit_mb=512 \
+  -timeout=1 -max_len=16384 -dict=fuzz/backup.dict -detect_leaks=0 -print_final_stats=1 "$corpus"
+nice -n 15 build-fuzz/fuzz/nebrax_fuzz_backup -runs=0 -detect_leaks=1 "$corpus"
