@@ -17,10 +17,11 @@
 #include "backup/backup_format.h"
 #include "backup/checksum.h"
 #include "backup/float_text.h"
-#include "backup/resume_game.h"
 #include "flight/frmGam.h"
 #include "platform/Forms.h"
 #include "platform/Shape.h"
+#include "shell/resume_game.h"
+#include "shell/screens.h"
 #include "state/random.h"
 #include "state/script.h"
 #include "war/day_turn.h"
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     home = new QTemporaryDir;
     qputenv("NEBRAX_HOME", home->path().toUtf8());
     static QApplication app(*argc, *argv);
+    script::ConnectScreens();   // as the program does before its first screen
     // A dialog the flight opens modally runs a loop of its own: answer it at once by hiding it.
     static QTimer answer;
     answer.setInterval(0);

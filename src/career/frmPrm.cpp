@@ -6,7 +6,7 @@
 #include "flight/frmGam.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/script.h"
 #include "text/text.h"
