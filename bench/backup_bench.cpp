@@ -5,9 +5,9 @@
 #include "app.h"
 
 #include "backup/load_game.h"
-#include "backup/resume_game.h"
 #include "backup/save_game.h"
 #include "platform/Forms.h"
+#include "shell/resume_game.h"
 #include "state/random.h"
 #include "state/script.h"
 

@@ -19,10 +19,11 @@
 #include "backup/backup_format.h"
 #include "backup/checksum.h"
 #include "backup/float_text.h"
-#include "backup/resume_game.h"
 #include "flight/frmGam.h"
 #include "platform/Forms.h"
 #include "platform/Shape.h"
+#include "shell/resume_game.h"
+#include "shell/screens.h"
 #include "state/random.h"
 #include "state/script.h"
 #include "war/day_turn.h"
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // never destroyed: at exit the process goes, and Qt's own teardown after main would run
     // the screens' clean-up against a platform already gone
     new QApplication(*argc, *argv);
+    script::ConnectScreens();   // as the program does before its first screen
     // A dialog the flight opens modally runs a loop of its own: answer it at once by hiding it.
     static QTimer answer;
     answer.setInterval(0);

@@ -6,7 +6,7 @@
 #include "flight/frmGam.h"
 #include "flight/sensors.h"
 #include "platform/AppFolder.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/markers.h"
 #include "state/random.h"

@@ -16,7 +16,7 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/random.h"
 #include "state/rounding.h"
 #include "support/combat.h"

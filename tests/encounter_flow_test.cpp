@@ -15,7 +15,7 @@
 #include "platform/Backdrop.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/random.h"
 #include "state/sector.h"
 #include "station/frmFrdOpt.h"

@@ -15,7 +15,7 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/random.h"
 #include "support/combat.h"

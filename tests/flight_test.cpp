@@ -11,7 +11,7 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/galaxy_map.h"
 #include "state/game_date.h"
 #include "state/number_format.h"

@@ -8,7 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/galaxy_map.h"
 #include "state/markers.h"
 #include "state/number_format.h"

@@ -10,7 +10,7 @@
 #include "flight/frmGam.h"
 #include "platform/Control.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/galaxy_map.h"
 #include "state/game_date.h"
 #include "support/game_over.h"

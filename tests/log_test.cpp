@@ -10,7 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"

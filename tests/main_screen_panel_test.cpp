@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/galaxy_map.h"
 #include "state/game_date.h"
 #include "state/random.h"

@@ -3,13 +3,13 @@
 #include <QFile>
 
 #include "backup/backup_files.h"
-#include "backup/resume_game.h"
 #include "career/log.h"
 #include "flight/frmGam.h"
 #include "flight/propulsion.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
+#include "shell/resume_game.h"
 #include "state/galaxy_map.h"
 #include "state/game_date.h"
 #include "support/fixture.h"

@@ -10,7 +10,7 @@
 #include "career/log.h"
 #include "career/promotion.h"
 #include "platform/Colors.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "support/combat.h"
 #include "support/fixture.h"

@@ -6,7 +6,7 @@
 #include <QThread>
 #include <cmath>
 
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/script.h"
 #include "support/fixture.h"
 

@@ -5,7 +5,7 @@
 #include "career/frmSts.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "support/combat.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"

@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/random.h"
 #include "station/repair.h"
 #include "support/fixture.h"

@@ -12,7 +12,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/markers.h"
 #include "state/random.h"

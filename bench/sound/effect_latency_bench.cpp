@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/script.h"
 
 namespace {

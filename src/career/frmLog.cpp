@@ -4,7 +4,7 @@
 #include "flight/map_selection.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/script.h"
 #include "text/text.h"
 

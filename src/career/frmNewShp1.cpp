@@ -3,7 +3,7 @@
 #include "career/new_ship.h"
 #include "career/review_window.h"
 #include "platform/Colors.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/random.h"
 #include "state/rounding.h"
 #include "state/script.h"

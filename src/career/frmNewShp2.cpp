@@ -8,7 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/script.h"
 #include "text/text.h"
 

@@ -7,8 +7,8 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
+#include "platform/sound.h"
 #include "shell/frmMnu.h"
-#include "shell/sound.h"
 #include "state/script.h"
 #include "text/text.h"
 

@@ -1,12 +1,14 @@
 #include "career/frmPrm.h"
 
+#include "career/frmRep.h"
 #include "career/log.h"
 #include "career/new_ship.h"
+#include "career/promotion.h"
 #include "career/review_window.h"
 #include "flight/frmGam.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/script.h"
 #include "text/text.h"
@@ -45,4 +47,11 @@ void frmPrm::cmdOK_Click()
     RvwCls(*this);
     if (Rnk == 3) ShwNewShp1();        // a Captain gets a new ship
     else if (Rnk == 6) ShwNewShp2();   // a Colonel one with a wormhole generator
+}
+
+void script::RvwChk()
+{
+    if (PrmDue()) platform::Forms::get<frmPrm>().ShowModal();
+    if (GamOvrCod != 0) return;   // a day of the new ship's voyage ended the career
+    if (RepDue() != 0) platform::Forms::get<frmRep>().ShowModal();
 }

@@ -23,3 +23,12 @@ public:
     void Form_KeyDown(int& KeyCode, int Shift) override;
     void cmdOK_Click();
 };
+
+namespace script {
+
+// The reviews of a visit: the promotion window when it is due, then the reprimand window when
+// one is due, each modal. A promotion resets the days since the last one, so a visit promotes
+// at most once.
+void RvwChk();
+
+}  // namespace script

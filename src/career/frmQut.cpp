@@ -4,7 +4,7 @@
 #include "combat/screen_parts.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/script.h"
 #include "station/frmFrdOpt.h"
 #include "text/text.h"

@@ -8,7 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Line.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/rounding.h"
 #include "state/script.h"

@@ -1,15 +1,10 @@
 #include "career/log.h"
 
-#include "career/frmLog.h"
-#include "flight/frmGam.h"
-#include "platform/Forms.h"
+#include "state/display.h"
 #include "state/game_date.h"
 #include "state/script.h"
-#include "text/text.h"
 
 namespace script {
-
-using platform::Forms;
 
 void AddLog(const QString& text)
 {
@@ -19,21 +14,12 @@ void AddLog(const QString& text)
 
 void ShwMsg(const QString& text)
 {
-    if (!Forms::loaded<frmGam>()) return;   // a late message after the screens are gone
-    frmGam& gam = Forms::get<frmGam>();
-    gam.tmrMsg.setEnabled(false);
-    gam.lblMsg.setCaption(txt::Quoted(text));
-    gam.lblMsg.setVisible(true);
-    gam.tmrMsg.setEnabled(true);
+    if (Dsp().message) Dsp().message(text);
 }
 
 void ShwNws(const QString& text)
 {
-    if (!Forms::loaded<frmGam>()) return;   // a day of war without the main screen
-    ShwMsg(txt::NewsReceived());
-    frmGam& gam = Forms::get<frmGam>();
-    gam.lblNwsDat.setCaption(LngDat(GamDat) + QStringLiteral(" "));
-    gam.lblNws.setCaption(text);
+    if (Dsp().news) Dsp().news(text);
 }
 
 QString LogTxt()
@@ -44,7 +30,7 @@ QString LogTxt()
 void SetLogTxt(const QString& text)
 {
     ShpLog = text;
-    if (Forms::loaded<frmLog>()) Forms::get<frmLog>().ShwLog();
+    if (Dsp().log) Dsp().log();   // an open log window shows it
 }
 
 }  // namespace script

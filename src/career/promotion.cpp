@@ -1,8 +1,5 @@
 #include "career/promotion.h"
 
-#include "career/frmPrm.h"
-#include "career/frmRep.h"
-#include "platform/Forms.h"
 #include "state/game_date.h"
 #include "state/script.h"
 #include "text/text.h"
@@ -33,13 +30,6 @@ int RepDue()
 {
     if (Rep <= -20 || Rep > -5) return 0;
     return Rep > -10 ? 1 : 2;
-}
-
-void RvwChk()
-{
-    if (PrmDue()) platform::Forms::get<frmPrm>().ShowModal();
-    if (GamOvrCod != 0) return;   // a day of the new ship's voyage ended the career
-    if (RepDue() != 0) platform::Forms::get<frmRep>().ShowModal();
 }
 
 }  // namespace script

@@ -18,9 +18,4 @@ bool PrmDue();
 // 2 the harsh one (-20 < Rep <= -10). At -20 and below the officer is thrown out instead.
 int RepDue();
 
-// The reviews of a visit: the promotion window when it is due, then the reprimand window when
-// one is due, each modal. A promotion resets the days since the last one, so a visit promotes
-// at most once.
-void RvwChk();
-
 }  // namespace script

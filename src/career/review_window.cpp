@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Shape.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "text/text.h"
 
 namespace script {

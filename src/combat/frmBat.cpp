@@ -6,7 +6,7 @@
 #include "combat/screen_parts.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/rounding.h"
 #include "state/script.h"
 #include "text/text.h"

@@ -10,7 +10,7 @@
 #include "flight/frmGam.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/random.h"
 #include "state/rounding.h"
 #include "state/script.h"

@@ -3,7 +3,7 @@
 #include "combat/frmBat.h"
 
 #include "combat/battle_rules.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/random.h"
 #include "state/rounding.h"
 #include "state/script.h"

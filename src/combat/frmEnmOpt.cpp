@@ -7,7 +7,7 @@
 #include "flight/map_selection.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/script.h"
 #include "text/text.h"
 

@@ -6,7 +6,7 @@
 #include "combat/screen_parts.h"
 #include "flight/arrival.h"
 #include "platform/Fonts.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/random.h"
 #include "state/rounding.h"
 #include "state/script.h"

@@ -9,7 +9,7 @@
 #include "flight/propulsion.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/rounding.h"
 #include "state/script.h"

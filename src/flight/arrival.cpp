@@ -5,7 +5,7 @@
 #include "combat/encounters.h"
 #include "platform/AppFolder.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/script.h"
 #include "station/frmFrdOpt.h"
 #include "station/station_rules.h"

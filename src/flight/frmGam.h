@@ -185,6 +185,9 @@ public:
     void ClrStl();
     // The wormhole generator ready: button dark green and enabled, "Generator ready for use".
     void ShwWrmRdy();
+    // The screen rebuilt from a loaded game whose markers are placed (RstGam): the ship, the
+    // badges, the sector, fuel, drag and power, no course, the panel, the generator block.
+    void RstScr();
     // Two lines of a status label.
     static QString TwoLines(const QString& first, const QString& second);
 

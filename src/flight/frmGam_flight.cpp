@@ -9,7 +9,7 @@
 #include "flight/sensors.h"
 #include "flight/stranding.h"
 #include "platform/Colors.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/number_format.h"
 #include "state/rounding.h"

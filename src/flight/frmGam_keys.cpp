@@ -2,7 +2,7 @@
 // the power display is updated.
 #include "flight/frmGam.h"
 #include "platform/KeyCodes.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 
 using namespace platform;
 using namespace script;

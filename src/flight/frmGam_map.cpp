@@ -8,7 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/galaxy_map.h"
 #include "state/number_format.h"
 #include "state/rounding.h"

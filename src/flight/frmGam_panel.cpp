@@ -8,7 +8,7 @@
 #include "flight/propulsion.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/game_date.h"
 #include "state/number_format.h"
 #include "state/rounding.h"
@@ -140,6 +140,21 @@ void frmGam::ShwWrmRdy()
     cmdWrm.setEnabled(true);
     lblWrmSts.setForeColor(rgb(Brown));
     lblWrmSts.setCaption(txt::GeneratorReadyForUse());
+}
+
+void frmGam::RstScr()
+{
+    PlcShp();
+    ShwStr();
+    ShwSek();
+    shpFul.setWidth(Round(double(Ful) * 1000));
+    ShwFul();
+    lblDrg.setCaption(txt::Percent(Fmt1(double(Drg) * 100)));
+    ShwPow();
+    ClrCrs();
+    FilPnl();
+    if (WrmGen == True)
+        ShwWrmNotAvl(WrmSts == True ? txt::NoCourseSet() : txt::AdjustmentNecessary());
 }
 
 // ---- the procedures of script ----

@@ -4,10 +4,10 @@
 #include "platform/Backdrop.h"
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
+#include "platform/sound.h"
 #include "shell/frmInf.h"
 #include "shell/frmMnu.h"
 #include "shell/shell_look.h"
-#include "shell/sound.h"
 #include "state/script.h"
 #include "text/text.h"
 

@@ -3,8 +3,8 @@
 #include "career/review_window.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/sound.h"
 #include "shell/shell_look.h"
-#include "shell/sound.h"
 #include "text/text.h"
 
 using namespace platform;

@@ -1,6 +1,5 @@
 #include "shell/frmMnu.h"
 
-#include "backup/resume_game.h"
 #include "career/frmPlyNam.h"
 #include "platform/AppFolder.h"
 #include "platform/Colors.h"
@@ -8,11 +7,12 @@
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
 #include "platform/MenuEntry.h"
+#include "platform/sound.h"
 #include "shell/frmExt.h"
 #include "shell/frmInf.h"
 #include "shell/frmMan.h"
+#include "shell/resume_game.h"
 #include "shell/shell_look.h"
-#include "shell/sound.h"
 #include "state/script.h"
 #include "text/text.h"
 

@@ -1,8 +1,8 @@
 // frmMnu: the intro, its skipping and the story replay. One tick is one step; AnmFrm counts them.
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/sound.h"
 #include "shell/frmMnu.h"
-#include "shell/sound.h"
 #include "state/script.h"
 
 using namespace platform;

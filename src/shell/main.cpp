@@ -3,9 +3,9 @@
 
 #include "platform/Forms.h"
 #include "platform/ScreenSetup.h"
+#include "platform/sound.h"
 #include "shell/frmInt.h"
 #include "shell/screens.h"
-#include "shell/sound.h"
 
 int main(int argc, char** argv)
 {

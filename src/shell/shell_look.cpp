@@ -10,8 +10,8 @@
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/Shape.h"
+#include "platform/sound.h"
 #include "shell/frmMnu.h"
-#include "shell/sound.h"
 #include "text/text.h"
 
 using namespace platform;

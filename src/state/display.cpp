@@ -33,4 +33,14 @@ bool Flying()
     return Dsp().flying && Dsp().flying();
 }
 
+void LveGam()
+{
+    if (Dsp().leave) Dsp().leave();
+}
+
+void ShwGamOvr()
+{
+    if (Dsp().gameOver) Dsp().gameOver();
+}
+
 }  // namespace script

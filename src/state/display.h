@@ -1,7 +1,9 @@
 #pragma once
-// What the rules show. A rule calls these at its step of the day; the screens fill in the
-// hooks once at start-up (ConnectScreens). A hook left empty shows nothing, so every rule
-// runs without any screen: the war of a benchmark, a backup tool, the autopilot.
+// What the rules show. A rule calls these at its step of the day (and the message line, the
+// news and the log window through ShwMsg, ShwNws and SetLogTxt of career/log.h); the screens
+// fill in the hooks once at start-up (ConnectScreens). A hook left empty shows nothing, so
+// every rule runs without any screen: the war of a benchmark, a backup tool, the autopilot.
+#include <QString>
 
 namespace script {
 
@@ -11,6 +13,11 @@ struct Display {
     void (*drag)() = nullptr;      // the drag just computed (Drg)
     void (*warning)() = nullptr;   // the Second Officer's warning, waited for
     bool (*flying)() = nullptr;    // whether the propulsion runs
+    void (*message)(const QString& text) = nullptr;   // the message line (ShwMsg)
+    void (*news)(const QString& text) = nullptr;      // the news and its date (ShwNws)
+    void (*log)() = nullptr;       // the log text changed (ShpLog)
+    void (*leave)() = nullptr;     // the career ends: the ship stops, a station stay ends
+    void (*gameOver)() = nullptr;  // the game-over screen, for GamOvrCod
 };
 
 Display& Dsp();
@@ -26,5 +33,10 @@ void ShwDrg();
 void ShwWrn();
 // The ship is flying exactly while its propulsion runs; without a screen it never does.
 bool Flying();
+// A career that ends leaves the screens of its day: a flying ship stops as if the propulsion
+// button were pressed, a stay at a station ends.
+void LveGam();
+// The game-over screen, which takes GamOvrCod as it loads; nobody waits for it.
+void ShwGamOvr();
 
 }  // namespace script

@@ -1,6 +1,7 @@
 // frmFrdOpt: the layout, the arrival's colours and offers, the keys and the hover colours.
 #include "station/frmFrdOpt.h"
 
+#include "career/frmPrm.h"
 #include "career/promotion.h"
 #include "flight/map_selection.h"
 #include "platform/Colors.h"

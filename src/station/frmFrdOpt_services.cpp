@@ -10,7 +10,7 @@
 #include "flight/frmGam.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/random.h"
 #include "state/script.h"
 #include "station/object_info.h"

@@ -1,5 +1,5 @@
 // The builds without sound: the channels do not exist, whatever the switches say.
-#include "shell/sound.h"
+#include "platform/sound.h"
 #include "state/script.h"
 #include "support/fixture.h"
 

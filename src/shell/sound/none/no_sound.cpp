@@ -1,5 +1,5 @@
 // The builds without sound: both channels are absent, so nothing is ever played.
-#include "shell/sound.h"
+#include "platform/sound.h"
 
 namespace script {
 void PlySnd(const QString&) {}

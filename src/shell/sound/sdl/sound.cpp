@@ -1,5 +1,5 @@
 // The builds with sound: the effects and the music channel on SDL2_mixer.
-#include "shell/sound.h"
+#include "platform/sound.h"
 
 #include "platform/AppFolder.h"
 #include "shell/sound/sdl/media_player.h"

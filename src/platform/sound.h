@@ -1,6 +1,8 @@
 #pragma once
 // The game's two audio channels: one for effects, one for music. Each plays one MP3 file of
 // the data folder at a time; a new file replaces what the channel was playing.
+// Each program links one of two implementations: src/shell/sound/sdl (SDL2_mixer) or
+// src/shell/sound/none (silent). They read the sound switches of the game state.
 #include <QString>
 
 namespace script {

@@ -1,18 +1,14 @@
-#include "backup/resume_game.h"
+#include "shell/resume_game.h"
 
 #include "backup/load_game.h"
 #include "backup/restore_game.h"
 #include "career/log.h"
 #include "flight/frmGam.h"
-#include "flight/propulsion.h"
 #include "platform/Forms.h"
+#include "platform/sound.h"
 #include "shell/frmMnu.h"
-#include "shell/sound.h"
-#include "state/number_format.h"
-#include "state/rounding.h"
+#include "state/display.h"
 #include "state/script.h"
-#include "text/text.h"
-#include "war/fleet_grid.h"
 
 namespace script {
 
@@ -40,17 +36,7 @@ void RstGam()
     frmGam& g = Forms::get<frmGam>();
     RstStt();
     DrwFlt();
-    g.PlcShp();
-    g.ShwStr();
-    g.ShwSek();
-    g.shpFul.setWidth(Round(double(Ful) * 1000));
-    ShwFul();
-    g.lblDrg.setCaption(txt::Percent(Fmt1(double(Drg) * 100)));
-    g.ShwPow();
-    g.ClrCrs();
-    g.FilPnl();
-    if (WrmGen == True)
-        g.ShwWrmNotAvl(WrmSts == True ? txt::NoCourseSet() : txt::AdjustmentNecessary());
+    g.RstScr();
     g.Show();
     if (Forms::loaded<frmMnu>()) {
         frmMnu& m = Forms::get<frmMnu>();
