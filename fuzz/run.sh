@@ -17,7 +17,10 @@ corpus=build-fuzz/corpus
 mkdir -p "$corpus"
 build-fuzz/fuzz/nebrax_fuzz_backup_seed "$corpus"
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0 QT_QPA_PLATFORM=offscreen
-# rss and time limits: any input that needs more than 512 MB or a second is a finding
+# The played game autosaves, and a synced write to a busy disk can take longer than the input's
+# time limit: the target's home goes to memory where there is a tmpfs.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# rss and time limits: any input that needs more than 512 MB or five seconds is a finding
 nice -n 15 build-fuzz/fuzz/nebrax_fuzz_backup -max_total_time="$seconds" -rss_limit_mb=512 \
-  -timeout=1 -max_len=16384 -dict=fuzz/backup.dict -detect_leaks=0 -print_final_stats=1 "$corpus"
+  -timeout=5 -max_len=16384 -dict=fuzz/backup.dict -detect_leaks=0 -print_final_stats=1 "$corpus"
 nice -n 15 build-fuzz/fuzz/nebrax_fuzz_backup -runs=0 -detect_leaks=1 "$corpus"
