@@ -2,7 +2,7 @@
 # main screen and the battle grabbed from each language's own screens. Every program finds its
 # manual in its folder.
 add_executable(nebrax_make_pdf tools/manual/make_pdf.cpp)
-target_link_libraries(nebrax_make_pdf PRIVATE Qt6::Gui)
+target_link_libraries(nebrax_make_pdf PRIVATE Qt6::Gui nebrax_warnings)
 
 set(NEBRAX_MANUALS)
 foreach(lang eng deu)
@@ -15,7 +15,7 @@ foreach(lang eng deu)
   endif()
   add_executable(nebrax_grab_${lang} tools/manual/grab_screens.cpp $<TARGET_OBJECTS:nebrax_res>)
   target_link_libraries(nebrax_grab_${lang} PRIVATE
-    "$<LINK_GROUP:RESCAN,nebrax_core,nebrax_text_${lang},nebrax_nosound>")
+    "$<LINK_GROUP:RESCAN,nebrax_core,nebrax_text_${lang},nebrax_nosound>" nebrax_warnings)
   if(lang STREQUAL "deu")  # dates as a German player's system writes them
     target_compile_definitions(nebrax_grab_${lang} PRIVATE NEBRAX_GRAB_LOCALE="de_DE.UTF-8")
   endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (Ninja, all cores).
+# Configures and builds everything into build/ (Ninja, all cores). NEBRAX_WERROR=ON (as .ci/run
+# sets it) fails the build on any warning in our own sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNEBRAX_WERROR="${NEBRAX_WERROR:-OFF}" >/dev/null
 cmake --build build -j"$(nproc)"

@@ -37,7 +37,7 @@ TEST_F(BackupKillTest, EveryLoadAfterAKillIsAWholeBackup)
         // the pair belongs together: one log entry per day played
         const int days = GamDat - StartDate;
         ASSERT_EQ(log.count(QStringLiteral("Autosave.")), days) << "kill " << k;
-        if (days > 0) ASSERT_TRUE(log.startsWith(QStringLiteral("     day %1\r\n").arg(GamDat)));
+        if (days > 0) { ASSERT_TRUE(log.startsWith(QStringLiteral("     day %1\r\n").arg(GamDat))); }
         ASSERT_GE(GamDat, previous) << "kill " << k;
         if (GamDat > previous) ++progressed;
         previous = GamDat;

@@ -256,6 +256,6 @@ TEST_F(FleetGridTest, MapsShowEachFleetTheCentreAndTheShipsSector)
         const QImage& img = map->drawing();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (img.pixelColor(x, y) == light) EXPECT_LE(x + y, 2) << x << "," << y;
+                if (img.pixelColor(x, y) == light) { EXPECT_LE(x + y, 2) << x << "," << y; }
     }
 }

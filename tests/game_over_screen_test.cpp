@@ -192,7 +192,7 @@ TEST_F(GameOverScreenTest, RevealStepByStep)
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(controls[k]->isVisibleTo(&screen), k < tick) << "tick " << tick << " " << k;
         EXPECT_EQ(screen.Timer1.Interval(), interval[tick - 1]) << tick;
-        if (tick == 3) EXPECT_TRUE(sound::SndFil().endsWith("/data/orchesterhit.mp3"));
+        if (tick == 3) { EXPECT_TRUE(sound::SndFil().endsWith("/data/orchesterhit.mp3")); }
     }
     EXPECT_FALSE(screen.Timer1.Enabled());
     EXPECT_TRUE(screen.tmrScr.Enabled());

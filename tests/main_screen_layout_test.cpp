@@ -39,8 +39,8 @@ void ExpectPlace(const Place& p)
     const QRect g = p.w->geometry();
     EXPECT_EQ(g.x(), p.x) << p.name;
     EXPECT_EQ(g.y(), p.y) << p.name;
-    if (p.width != Auto) EXPECT_EQ(g.width(), p.width) << p.name;
-    if (p.height != Auto) EXPECT_EQ(g.height(), p.height) << p.name;
+    if (p.width != Auto) { EXPECT_EQ(g.width(), p.width) << p.name; }
+    if (p.height != Auto) { EXPECT_EQ(g.height(), p.height) << p.name; }
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ TEST_F(MainScreenLayout, TextsHaveTheirFontColourAndAlignment)
         EXPECT_TRUE(k.l->font().italic()) << k.name;
         EXPECT_EQ(QFontInfo(k.l->font()).family(), QStringLiteral("Liberation Sans")) << k.name;
         EXPECT_EQ(k.l->ForeColor(), rgb(k.fore)) << k.name;
-        if (k.back >= 0) EXPECT_EQ(k.l->BackColor(), rgb(uint32_t(k.back))) << k.name;
+        if (k.back >= 0) { EXPECT_EQ(k.l->BackColor(), rgb(uint32_t(k.back))) << k.name; }
     }
     const struct { Label& l; Align a; } aligned[] = {
         {g.lblTim, Align::Right},   {g.lblVrs, Align::Right},     {g.cmdSts, Align::Center},

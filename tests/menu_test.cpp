@@ -381,7 +381,7 @@ TEST_F(MenuTest, TheMainScreensMenuShowsTheMenuWithItsMusic)
         EXPECT_FALSE(g.Visible());
         EXPECT_TRUE(m.picMnu.Visible());
         EXPECT_EQ(m.tmrSndChk.Enabled(), music == True);
-        if (music == True) EXPECT_TRUE(sound::MusFil().endsWith("/data/menu.mp3"));
+        if (music == True) { EXPECT_TRUE(sound::MusFil().endsWith("/data/menu.mp3")); }
         EXPECT_TRUE(sound::SndFil().endsWith("/data/click.mp3"));
         EXPECT_FALSE(m.tmrAnm.Enabled());   // no intro again
     }

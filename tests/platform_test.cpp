@@ -22,7 +22,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include "support/keys.h"
 #include "support/timers.h"
 
@@ -285,6 +287,33 @@ TEST_F(PlatformTest, ShapesAndLinesAreDrawnWhereTheirBoundsSay)
 
     screen.shpDot.setFillTransparent(true);
     EXPECT_TRUE(is(grab(screen), 14, 14, 0x000000)) << "fill switched off, as the ship blinks";
+}
+
+// A runaway position (a scale gone wrong, an infinity) places a control far off, at the
+// widget limit, and never through an out-of-range conversion to int.
+TEST_F(PlatformTest, HugeOrNaNPositionsStopAtTheWidgetLimit)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const int far = QWIDGETSIZE_MAX;
+    struct Case {
+        double v;
+        int pixel;
+    };
+    const Case cases[] = {
+        {2.5, 3},     {-2.5, -2},    {2.49, 2},  {3e9, far},   {-3e9, -far},
+        {1e300, far}, {-1e300, -far}, {inf, far}, {-inf, -far}, {nan, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(snapToPixel(c.v), c.pixel) << c.v;
+    EXPECT_EQ(snapToPixels(-inf, nan, inf, 1e300), QRect(-far, 0, 2 * far, far));
+
+    ShapesScreen screen;
+    screen.shpDot.setBounds(1e300, nan, 1e300, 9);
+    EXPECT_EQ(screen.shpDot.geometry().topLeft(), QPoint(far, 0));
+    screen.linWay.setPoints(-1e300, nan, inf, 50);
+    const QRect line = screen.linWay.geometry();
+    EXPECT_EQ(line.left(), -far - 2);
+    EXPECT_EQ(line.top(), -2);
+    EXPECT_EQ(line.height(), 54);
 }
 
 // ---------------------------------------------------------------------------------------

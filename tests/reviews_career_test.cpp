@@ -44,7 +44,7 @@ TEST_F(ReviewCareer, FromLieutenantToColonelWithTwoNewShips)
         support::ShipAt(9);
         ArrObj();
         EXPECT_EQ(Rnk, rank + 1);
-        if (rank == 2) EXPECT_NE(ShpNam, "Skyliner") << "the Captain's new ship";
+        if (rank == 2) { EXPECT_NE(ShpNam, "Skyliner") << "the Captain's new ship"; }
     }
     EXPECT_EQ(watch.seen, "frmFrdOpt frmPrm frmFrdOpt "     // Lt. Commander
                           "frmFrdOpt frmPrm frmFrdOpt "     // Commander

@@ -186,7 +186,7 @@ TEST_F(StationRules, RepairsByWhoOwnsTheObject)
         EXPECT_EQ(FixRnd(c.obj), c.obj == Latalan || c.obj == TorvanPlanet || c.obj == Xroak);
         const Repair rep = FixShp(c.obj, c.r);
         EXPECT_EQ(rep.able, c.able) << c.obj;
-        if (c.able) EXPECT_EQ(rep.percent, c.percent) << c.obj;
+        if (c.able) { EXPECT_EQ(rep.percent, c.percent) << c.obj; }
         EXPECT_FLOAT_EQ(Str, c.after) << c.obj;
         EXPECT_EQ(FixDay(rep.gain), c.days) << c.obj;
     }

@@ -171,7 +171,7 @@ TEST_F(WorldTest, GridsHaveDeadCornersSuppliedCellsAndMatchingSums)
                     // an allied object two sectors away spreads weight here: the supply rule took it
                     if (AllyWithin(cx, cy, 25000, true)) clearedBySupply = true;
                 }
-                if (!AllyWithin(cx, cy, 18000, false)) EXPECT_EQ(SekTvn[col][row], 0);
+                if (!AllyWithin(cx, cy, 18000, false)) { EXPECT_EQ(SekTvn[col][row], 0); }
             }
         }
         EXPECT_FLOAT_EQ(FltMen0, GrdSum(SekMen));

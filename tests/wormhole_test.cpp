@@ -252,7 +252,7 @@ TEST_F(WormholeTest, WithEmptyTanksTheJumpStrandsTheShipWhereItLands)
         Jump(g, 0.5, 0.0);
         EXPECT_EQ(GamOvrCod, c.code) << c.x;
         EXPECT_EQ(g.lblSekPos.Caption(), c.sector);
-        if (c.code == 6) EXPECT_EQ(QPoint(SekX, SekY), QPoint(-1, -1));
+        if (c.code == 6) { EXPECT_EQ(QPoint(SekX, SekY), QPoint(-1, -1)); }
         EXPECT_FALSE(Forms::loaded<frmShpFnd>());
         Forms::unload<frmGamOvr>();
     }

@@ -23,7 +23,7 @@ using namespace script;
 namespace {
 
 constexpr uint32_t White = 0xFFFFFF, Black = 0x000000, Grey = 0x808080, Yellow = 0xFFFF00;
-constexpr uint32_t Green = 0x00FF00, MidGreen = 0x00C000, DarkGreen = 0x008000, Brown = 0xC06000;
+constexpr uint32_t Green = 0x00FF00, MidGreen = 0x00C000, DarkGreen = 0x008000;
 constexpr uint32_t Red = 0xFF0000;
 
 // Marker colours by side in control and kind, for the screen's design state.

@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -24,10 +25,18 @@ QPointF unitsToPixels(const QWidget* container, double x, double y)
     return {x, y};
 }
 
+int snapToPixel(double v)
+{
+    constexpr double limit = QWIDGETSIZE_MAX;
+    const double p = std::floor(v + 0.5);
+    if (std::isnan(p)) return 0;
+    return int(std::clamp(p, -limit, limit));
+}
+
 QRect snapToPixels(double left, double top, double right, double bottom)
 {
-    const int l = int(std::floor(left + 0.5)), t = int(std::floor(top + 0.5));
-    const int r = int(std::floor(right + 0.5)), b = int(std::floor(bottom + 0.5));
+    const int l = snapToPixel(left), t = snapToPixel(top);
+    const int r = snapToPixel(right), b = snapToPixel(bottom);
     return QRect(l, t, std::max(0, r - l), std::max(0, b - t));
 }
 

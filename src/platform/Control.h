@@ -30,6 +30,10 @@ public:
 QPointF pixelsPerUnit(const QWidget* container);
 // Pixel position in a container of a point given in its scale.
 QPointF unitsToPixels(const QWidget* container, double x, double y);
+// Rounds a position in container pixels to a whole pixel, halves up. A position beyond Qt's
+// largest widget size (a runaway scale, an infinity) stops there and NaN gives 0, so that
+// sums and differences of two such pixels stay well inside int.
+int snapToPixel(double v);
 // Rounds a rectangle in container pixels to whole pixels, edge by edge, so that
 // neighbouring rectangles meet without gaps.
 QRect snapToPixels(double left, double top, double right, double bottom);

@@ -1,7 +1,7 @@
 #include "platform/Line.h"
 
 #include <QPainter>
-#include <cmath>
+#include <algorithm>
 
 namespace platform {
 
@@ -43,13 +43,13 @@ void Line::place()
     // the widget covers the line's bounding box with room for the pen
     const QPointF a = unitsToPixels(parentWidget(), x1_, y1_);
     const QPointF b = unitsToPixels(parentWidget(), x2_, y2_);
-    const QPointF pa(std::floor(a.x() + 0.5), std::floor(a.y() + 0.5));
-    const QPointF pb(std::floor(b.x() + 0.5), std::floor(b.y() + 0.5));
+    const QPoint pa(snapToPixel(a.x()), snapToPixel(a.y()));
+    const QPoint pb(snapToPixel(b.x()), snapToPixel(b.y()));
     const int margin = width_ + 1;
-    const int left = int(std::min(pa.x(), pb.x())) - margin, top = int(std::min(pa.y(), pb.y())) - margin;
-    const int right = int(std::max(pa.x(), pb.x())) + margin, bottom = int(std::max(pa.y(), pb.y())) + margin;
-    from_ = pa - QPointF(left, top);
-    to_ = pb - QPointF(left, top);
+    const int left = std::min(pa.x(), pb.x()) - margin, top = std::min(pa.y(), pb.y()) - margin;
+    const int right = std::max(pa.x(), pb.x()) + margin, bottom = std::max(pa.y(), pb.y()) + margin;
+    from_ = QPointF(pa - QPoint(left, top));
+    to_ = QPointF(pb - QPoint(left, top));
     setGeometry(left, top, right - left, bottom - top);
     update();
 }
