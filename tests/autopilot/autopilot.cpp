@@ -232,13 +232,12 @@ private:
             int full = platform::vk::D0;
             g.Form_KeyDown(full, 0);
         } else if (kind_ == Kind::Veteran) {
-            // slowly on patrol and when the fuel runs low (the drag makes a way dearer than it looks)
-            int power = patrolling_ || Ful < 0.5f ? platform::vk::D3 : platform::vk::D0;
+            // slowly: on patrol more days among the Torvans, and the fuel goes three times as far
+            int power = platform::vk::D3;
             g.Form_KeyDown(power, 0);
         } else if (chance(60)) {
             changePower(g);
         }
-        patrolling_ = false;
         g.cmdEng_Click();
     }
 
@@ -379,7 +378,6 @@ private:
         if (d > reach && reach > 500) bx = CrdPosX + (bx - CrdPosX) * reach / d, by = CrdPosY + (by - CrdPosY) * reach / d;
         if (trace_) std::fprintf(stderr, "  patrol to %.0f %.0f (%.4f), here %.4f\n", bx, by, best, SekX >= 0 && SekY >= 0 ? SekTvn[SekY][SekX] : -1.0f);
         clickPoint(g, bx, by);
-        patrolling_ = true;
     }
 
     // The reckless: to the galaxy's centre, out of the sector grid, or on until the tanks are dry.
@@ -391,25 +389,28 @@ private:
             return g.picGalMap_MouseDown(1, 0, 384 * 160, 384 * 160);
         }
         if (recklessGoal_ == 1) {
-            // first to the friendly object nearest the grid's edge and fill up there, then out
-            if (edgeObject_ < 0 || !friendlyObject(edgeObject_)) {
-                double best = 1e30;
-                for (int i : objects(friendlyObject)) {
-                    const double edge = std::min({ObjX[i] + 23000, 77000 - ObjX[i], ObjY[i] + 50000, 50000 - ObjY[i]});
-                    if (edge < best) best = edge, edgeObject_ = i;
-                }
-            }
-            saving_ = edgeObject_ >= 0 && distTo(edgeObject_) >= 1;
-            if (saving_) return clickObject(g, edgeObject_);
-            // straight out across the nearest edge, to the map's border
+            // out across the nearest edge of the grid, with just enough fuel to cross it (at
+            // full power a tank goes 18000 (1 - drag) ly); with more, first inwards to burn it,
+            // for far out beyond the theatre of war the crew soon mutinies
             const double dx[] = {CrdPosX + 23000, 77000 - CrdPosX, CrdPosY + 50000, 50000 - CrdPosY};
             const int side = int(std::min_element(std::begin(dx), std::end(dx)) - std::begin(dx));
-            double x = CrdPosX, y = CrdPosY;
-            if (side == 0) x = -34000;
-            else if (side == 1) x = 88000;
-            else if (side == 2) y = -61000;
-            else y = 61000;
-            return clickPoint(g, x, y);
+            const double ux[] = {-1, 1, 0, 0}, uy[] = {0, 0, -1, 1};
+            const double range = 18000 * (1 - Drg) * Ful, spare = range - dx[side] - 1500;
+            if (spare < -500) {   // too far: fill up at the friendly object nearest an edge
+                int best = -1;
+                double bestEdge = 1e30;
+                for (int i : objects(friendlyObject)) {
+                    const double edge = std::min({ObjX[i] + 23000, 77000 - ObjX[i], ObjY[i] + 50000, 50000 - ObjY[i]});
+                    if (edge < bestEdge) bestEdge = edge, best = i;
+                }
+                if (best >= 0 && !(distTo(best) < 1 && Ful > 0.97f)) {
+                    saving_ = true;
+                    return clickObject(g, best);
+                }
+            }
+            const double step = spare > 1000 ? -std::min(10000.0, spare / 2) : dx[side] + 8000;
+            return clickPoint(g, std::clamp(CrdPosX + ux[side] * step, -34000.0, 88000.0),
+                              std::clamp(CrdPosY + uy[side] * step, -61000.0, 61000.0));
         }
         // on and on between random points, never filling up
         clickPoint(g, CrdPosX + below(40001) - 20000, CrdPosY + below(40001) - 20000);
@@ -521,6 +522,15 @@ private:
         default: return chance(85);
         }
     }
+    // The survivor holds the war in the balance: a destroyed vessel lowers the Torvans'
+    // morale and raises the allies', a capture moves resources to the allies. He spares the
+    // Torvans what they cannot afford to lose.
+    static bool spareVessels()
+    {
+        return MrlTvn < 98.6f || (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f || (FltMen + FltApr) / 3.0 / MrlTvn * 100 > 0.8 * FltTvn;
+    }
+    static bool spareObjects() { return 25.0 / MrlTvn * 100 > 0.7 * ObjTvn || ObjMen + ObjApr > 1.3 * ObjTvn; }
+
     bool quits() { return kind_ == Kind::Deserter || (kind_ == Kind::Wild && chance(50)); }
 
     void onShipFound(frmShpFnd& s)
@@ -570,8 +580,12 @@ private:
         if (next == ship) return ship > 4 ? Left : Right;   // the step through the missile
         const bool object = BatTgt != 99;
         if ((object && Amm <= 20 && EnmStr > 0) || Str < 0.3f * StrMax || Amm == 0) return Esc;
+        // the survivor keeps the war going: with the Torvans near their end he fights from
+        // afar and leaves the opponent alive
+        const bool harmless = survivor_ && (object ? spareObjects() : spareVessels());
+        const long hold = harmless ? 46 : 5;
+        if (harmless && EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1) return Esc;
         if (b.WpnRdy() && Amm > 0) return Space;
-        const long hold = 5;
         if (ship > hold && next != ship - 1) return Left;
         if (ship < hold && next != ship + 1) return Right;
         return 0;
@@ -765,16 +779,17 @@ private:
     void drawTemperament()
     {
         const int r = below(100);
-        kind_ = r < 45 ? Kind::Veteran : r < 63 ? Kind::Wild : r < 73 ? Kind::Coward : r < 81 ? Kind::Deserter : Kind::Reckless;
+        if (forcedKind_ >= 0) kind_ = Kind(forcedKind_);
+        else kind_ = r < 45 ? Kind::Veteran : r < 63 ? Kind::Wild : r < 73 ? Kind::Coward : r < 81 ? Kind::Deserter : Kind::Reckless;
         retire_ = chance(50);
         jumper_ = kind_ == Kind::Veteran && chance(35);
+        survivor_ = kind_ == Kind::Veteran && chance(50);
         seeksDismissal_ = chance(60);
         recklessGoal_ = below(3);
         quitDay_ = 50 + below(600);
-        edgeObject_ = -1;
         ++r_.kinds[int(kind_)];
         std::fprintf(stderr, "career %d: %s%s%s\n", r_.careers + 1, kindName(kind_),
-                     kind_ == Kind::Veteran ? (retire_ ? ", retires at 60" : ", stays on") : "",
+                     kind_ == Kind::Veteran ? (!survivor_ ? "" : retire_ ? ", survivor, retires at 60" : ", survivor, stays on") : "",
                      jumper_ ? ", jumper" : kind_ == Kind::Reckless ? (recklessGoal_ == 0 ? ", to the centre" : recklessGoal_ == 1 ? ", out of the grid" : ", until the tanks are dry") : "");
     }
 
@@ -809,10 +824,11 @@ private:
     qint64 scoresBefore_ = 0;
     qsizetype archivesBefore_ = 0;
     QByteArray lastBackup_, backupBefore_, logBefore_;
-    bool continuing_ = false, patrolling_ = false, saving_ = false;
+    bool continuing_ = false, saving_ = false;
+    int forcedKind_ = qEnvironmentVariableIntValue("AUTOPILOT_KIND") - 1;
     Kind kind_ = Kind::Wild;
-    bool retire_ = false, jumper_ = false, seeksDismissal_ = false;
-    int recklessGoal_ = 0, quitDay_ = 0, edgeObject_ = -1;
+    bool retire_ = false, jumper_ = false, seeksDismissal_ = false, survivor_ = false;
+    int recklessGoal_ = 0, quitDay_ = 0;
     int depth_ = 0;
     QDateTime moment_{QDate(2031, 5, 7), QTime(9, 0)};
     void* lastStation_ = nullptr;
