@@ -4,7 +4,11 @@
 // screen as a player might and fires the timers itself. One seed fixes every decision (its
 // own generator) and every draw of the game (Rnd), so a failing career replays exactly.
 //
-//   nebrax_autopilot [--seed N] [--careers N] [--max-days N]
+//   nebrax_autopilot [--seed N] [--careers N] [--max-days N] [--from K]
+//
+// --from K starts with the K-th career of the seed's run (each career has its own seeds), so
+// that a faulty career is replayed alone. AUTOPILOT_KIND=1..5 plays every career as one kind
+// of officer (fighter, wild, coward, deserter, reckless); AUTOPILOT_TRACE=1 traces each step.
 //
 // Checked all the time: every day no NaN or infinite number and no negative fleet in the
 // state and the grids; at every autosave the backup equals the state that wrote it, reads
@@ -19,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -84,6 +89,9 @@ struct Report {
     long peakKb = 0;
 };
 
+// The bytes the heap holds for live allocations (not what the allocator keeps back).
+long heapKb() { return long(mallinfo2().uordblks / 1024); }
+
 long rssKb()
 {
     QFile f(QStringLiteral("/proc/self/statm"));
@@ -94,8 +102,8 @@ long rssKb()
 
 class Autopilot : public QObject {
 public:
-    Autopilot(uint32_t seed, int careers, int maxDays)
-        : seed_(seed), careersWanted_(careers), maxDays_(maxDays), pick_(seed) {}
+    Autopilot(uint32_t seed, int careers, int maxDays, int from)
+        : seed_(seed), careersWanted_(careers), maxDays_(maxDays), from_(from), pick_(seed) {}
 
     void start()
     {
@@ -115,7 +123,7 @@ private:
     {
         if (failed_) return;
         failed_ = true;
-        std::fprintf(stderr, "AUTOPILOT FAULT (seed %u, career %d, day %d): %s\n", seed_, r_.careers + 1,
+        std::fprintf(stderr, "AUTOPILOT FAULT (seed %u, career %d, day %d): %s\n", seed_, career() + 1,
                      GamDat, qPrintable(what));
         QTimer::singleShot(0, qApp, [] { QApplication::exit(1); });
     }
@@ -232,8 +240,10 @@ private:
             int full = platform::vk::D0;
             g.Form_KeyDown(full, 0);
         } else if (kind_ == Kind::Veteran) {
-            // slowly: on patrol more days among the Torvans, and the fuel goes three times as far
-            int power = platform::vk::D3;
+            // fast over long ways while the fuel allows, else slowly: at 30 % the fuel goes three
+            // times as far, and a patrol spends more days among the Torvans
+            const double fullWay = 0.02 * Dst / (TopSpd * std::max(0.3, 1.0 - Drg));
+            int power = Dst > 8000 && Ful - fullWay > 0.5 ? platform::vk::D0 : platform::vk::D3;
             g.Form_KeyDown(power, 0);
         } else if (chance(60)) {
             changePower(g);
@@ -264,13 +274,15 @@ private:
     static bool humanPlanet(int i) { return humanOwned(i) && ObjKnd[i] == txt::Planet(); }
     static double distTo(int i) { return std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY); }
 
-    // The fuel the way to the nearest friendly object takes at full power (drag ignored).
-    static double fuelHome()
+    // The fuel the way to the nearest friendly object takes at the pilot's power p: a day
+    // takes 0.02 p² of fuel and goes TopSpd p (1 - drag) ly. The fighter flies at 30 %.
+    double fuelHome() const
     {
         double best = 1e30;
         for (int i = 0; i < ObjCnt; ++i)
             if (friendlyObject(i) && i != ObjCur) best = std::min(best, distTo(i));
-        return TopSpd > 0 ? 0.02 * best / TopSpd : 1.0;
+        const double p = kind_ == Kind::Veteran ? 0.3 : 1.0;
+        return TopSpd > 0 ? 0.02 * p * best / (TopSpd * std::max(0.3, 1.0 - Drg)) : 1.0;
     }
     bool headingFriendly() const { return ObjCur != NoObj && friendlyObject(ObjCur); }
 
@@ -357,7 +369,7 @@ private:
             const double score = ObjDef[i] + d / 20 + below(200);
             if (score < bestScore) bestScore = score, best = i;
         }
-        if (best >= 0 && chance(70)) return clickObject(g, best);
+        if (best >= 0 && chance(90)) return clickObject(g, best);
         patrol(g);
     }
 
@@ -370,9 +382,21 @@ private:
             for (int col = 0; col < 10; ++col) {
                 const double x = (7.2 - row) * 10000 + below(8001) - 4000, y = (4.5 - col) * 10000 + below(8001) - 4000;
                 const double d = std::hypot(x - CrdPosX, y - CrdPosY);
-                const double score = SekTvn[col][row] / (1 + d / 15000);
+                const double score = SekTvn[col][row] / (1 + d / 8000);
                 if (score > best) best = score, bx = x, by = y;
             }
+        // far away: by way of the friendly object nearest to it within a tank's reach at full
+        // power, filling up there
+        const double fullReach = TopSpd * std::max(0.3, 1.0 - Drg) * (Ful - 0.45) / 0.02;
+        if (std::hypot(bx - CrdPosX, by - CrdPosY) > fullReach) {
+            int via = -1;
+            double viaD = std::hypot(bx - CrdPosX, by - CrdPosY) - 5000;
+            for (int i : objects(friendlyObject)) {
+                const double d = std::hypot(bx - ObjX[i], by - ObjY[i]);
+                if (distTo(i) >= 1 && distTo(i) < fullReach && d < viaD) viaD = d, via = i;
+            }
+            if (via >= 0) return clickObject(g, via);
+        }
         // slowly the fuel lasts longer: at 30 % power three times as far
         const double reach = TopSpd * 0.3 * (Ful - 0.3) / (0.02 * 0.09), d = std::hypot(bx - CrdPosX, by - CrdPosY);
         if (d > reach && reach > 500) bx = CrdPosX + (bx - CrdPosX) * reach / d, by = CrdPosY + (by - CrdPosY) * reach / d;
@@ -545,6 +569,7 @@ private:
         if (!inBattle_) {
             inBattle_ = true;
             ++r_.battles;
+            repBefore_ = Rep, strBefore_ = Str;
         }
         const QPointer<frmBat> alive(&b);
         const int key = kind_ == Kind::Veteran ? fightWell(b) : fightAnyhow(b);
@@ -553,7 +578,10 @@ private:
             b.Form_KeyDown(k, 0);
         }
         if (alive && !alive->Unloaded()) runClock(*alive, 40);
-        if (!alive || alive->Unloaded()) inBattle_ = false;
+        if (!alive || alive->Unloaded()) {
+            inBattle_ = false;
+            if (trace_) std::fprintf(stderr, "  battle with %d over: rep %.1f -> %.1f, hull %.1f -> %.1f, amm %d, enemy %.1f\n", int(BatTgt), repBefore_, Rep, strBefore_, Str, Amm, EnmStr);
+        }
     }
 
     // Fire when the weapon is ready, dodge meanwhile, withdraw now and then when the hull is
@@ -723,7 +751,9 @@ private:
     // "Start new game" on the menu; the new-game dialog is answered in onNewGame.
     void newCareer(frmMnu& m)
     {
-        Randomize(seed_ * 7919u + uint32_t(r_.careers));
+        // every career from its own seed, so that one can be replayed alone (--from)
+        Randomize(seed_ * 7919u + uint32_t(career()));
+        pick_.seed(seed_ * 104729u + uint32_t(career()));
         int key = platform::vk::F2;
         m.Form_KeyDown(key, 0);
         if (!Forms::loaded<frmGam>() || !Forms::get<frmGam>().Visible())
@@ -765,7 +795,8 @@ private:
         if (r_.careers == 1) firstKb_ = kb;
         else if (kb > firstKb_ + 40 * 1024)
             return fail(QStringLiteral("memory grew from %1 kB after the first career to %2 kB").arg(firstKb_).arg(kb));
-        std::fprintf(stderr, "career %d: end %d after %d days, rank %d\n", r_.careers, code, careerDays_, int(Rnk));
+        std::fprintf(stderr, "career %d: end %d after %d days, rank %d; memory %ld kB, heap in use %ld kB, %lld widgets\n",
+                     career(), code, careerDays_, int(Rnk), kb, heapKb(), (long long)QApplication::allWidgets().size());
         if (r_.careers >= careersWanted_) {
             done_ = true;
             QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
@@ -788,7 +819,7 @@ private:
         recklessGoal_ = below(3);
         quitDay_ = 50 + below(600);
         ++r_.kinds[int(kind_)];
-        std::fprintf(stderr, "career %d: %s%s%s\n", r_.careers + 1, kindName(kind_),
+        std::fprintf(stderr, "career %d: %s%s%s\n", career() + 1, kindName(kind_),
                      kind_ == Kind::Veteran ? (!survivor_ ? "" : retire_ ? ", survivor, retires at 60" : ", survivor, stays on") : "",
                      jumper_ ? ", jumper" : kind_ == Kind::Reckless ? (recklessGoal_ == 0 ? ", to the centre" : recklessGoal_ == 1 ? ", out of the grid" : ", until the tanks are dry") : "");
     }
@@ -814,7 +845,8 @@ public:
 
 private:
     uint32_t seed_;
-    int careersWanted_, maxDays_;
+    int careersWanted_, maxDays_, from_;
+    int career() const { return from_ - 1 + r_.careers; }   // the number of the career, from 0
     std::mt19937 pick_;
     Report r_;
     bool trace_ = qEnvironmentVariableIsSet("AUTOPILOT_TRACE");
@@ -825,6 +857,7 @@ private:
     qsizetype archivesBefore_ = 0;
     QByteArray lastBackup_, backupBefore_, logBefore_;
     bool continuing_ = false, saving_ = false;
+    float repBefore_ = 0, strBefore_ = 0;
     int forcedKind_ = qEnvironmentVariableIntValue("AUTOPILOT_KIND") - 1;
     Kind kind_ = Kind::Wild;
     bool retire_ = false, jumper_ = false, seeksDismissal_ = false, survivor_ = false;
@@ -842,19 +875,20 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     uint32_t seed = 1;
-    int careers = 3, maxDays = 40000;
+    int careers = 3, maxDays = 40000, from = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--seed") seed = uint32_t(std::strtoul(argv[i + 1], nullptr, 10));
         else if (a == "--careers") careers = std::atoi(argv[i + 1]);
         else if (a == "--max-days") maxDays = std::atoi(argv[i + 1]);
+        else if (a == "--from") from = std::max(1, std::atoi(argv[i + 1]));
     }
     QTemporaryDir home;
     qputenv("NEBRAX_HOME", home.path().toUtf8());
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     script::ConnectScreens();   // as the program does before its first screen
-    Autopilot pilot(seed, careers, maxDays);
+    Autopilot pilot(seed, careers, maxDays, from);
     pilot.start();
     const int rc = QApplication::exec();
     const Report& r = pilot.report();
