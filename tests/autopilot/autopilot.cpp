@@ -572,12 +572,15 @@ private:
             repBefore_ = Rep, strBefore_ = Str;
         }
         const QPointer<frmBat> alive(&b);
-        const int key = kind_ == Kind::Veteran ? fightWell(b) : fightAnyhow(b);
-        if (key) {
-            int k = key;
-            b.Form_KeyDown(k, 0);
+        // a few 40 ms steps per turn of the event loop, each with its own decision
+        for (int step = 0; step < 25 && alive && !alive->Unloaded() && Forms::active() == alive.data(); ++step) {
+            const int key = kind_ == Kind::Veteran ? fightWell(b) : fightAnyhow(b);
+            if (key) {
+                int k = key;
+                b.Form_KeyDown(k, 0);
+            }
+            if (alive && !alive->Unloaded()) runClock(*alive, 40);
         }
-        if (alive && !alive->Unloaded()) runClock(*alive, 40);
         if (!alive || alive->Unloaded()) {
             inBattle_ = false;
             if (trace_) std::fprintf(stderr, "  battle with %d over: rep %.1f -> %.1f, hull %.1f -> %.1f, amm %d, enemy %.1f\n", int(BatTgt), repBefore_, Rep, strBefore_, Str, Amm, EnmStr);
@@ -607,12 +610,14 @@ private:
         const long next = incoming ? std::lround(b.shpEnmMis.Left() + 1) : -100;
         if (next == ship) return ship > 4 ? Left : Right;   // the step through the missile
         const bool object = BatTgt != 99;
-        if ((object && Amm <= 20 && EnmStr > 0) || Str < 0.3f * StrMax || Amm == 0) return Esc;
+        // an object's defense is worn down to the last round (the damage stays after an
+        // escape, and with no rounds left no vessel is met on the way back)
+        if (Str < 0.3f * StrMax || Amm == 0) return Esc;
         // the survivor keeps the war going: with the Torvans near their end he fights from
         // afar and leaves the opponent alive
         const bool harmless = survivor_ && (object ? spareObjects() : spareVessels());
         const long hold = harmless ? 46 : 5;
-        if (harmless && EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1) return Esc;
+        if (harmless && (Amm <= 20 || EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1)) return Esc;
         if (b.WpnRdy() && Amm > 0) return Space;
         if (ship > hold && next != ship - 1) return Left;
         if (ship < hold && next != ship + 1) return Right;
@@ -659,6 +664,8 @@ private:
     void afterAction()
     {
         if (failed_ || done_) return;
+        if (platform::Timer::destroyedWhileBusy() > 0)
+            return fail(QStringLiteral("a screen was deleted while its timer's handler still ran"));
         for (platform::Form* f : Forms::all())
             if (f->Unloaded())
                 for (platform::Timer* t : f->findChildren<platform::Timer*>())
@@ -898,7 +905,9 @@ int main(int argc, char** argv)
                 "jumps %d, station visits %d, resumes %d, autosaves checked %d\n",
                 r.careers, r.days, secs > 0 ? r.days / secs : 0.0, r.battles, r.captures, r.promotions, r.jumps,
                 r.stationVisits, r.resumes, r.autosaves);
-    std::printf("ends by code:");
+    std::printf("careers by officer:");
+    for (int k = 0; k < 5; ++k) std::printf(" %s %d", kindName(Kind(k)), r.kinds[k]);
+    std::printf("\nends by code:");
     for (const auto& [code, n] : r.ends) std::printf(" %d×%d", code, n);
     std::printf("\nhighest rank %d, time %.1f s, peak memory %ld kB\n", r.highestRank, secs, std::max(r.peakKb, rssKb()));
     return rc == 0 && !pilot.failed() ? 0 : 1;
