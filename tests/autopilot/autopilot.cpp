@@ -89,8 +89,10 @@ struct Report {
     long peakKb = 0;
 };
 
-// The bytes the heap holds for live allocations (not what the allocator keeps back).
+// The bytes held by live allocations: on the heap, and in blocks mapped on their own (large
+// ones; mapped need not mean resident). Neither counts what the allocator keeps back.
 long heapKb() { return long(mallinfo2().uordblks / 1024); }
+long mappedKb() { return long(mallinfo2().hblkhd / 1024); }
 
 long rssKb()
 {
@@ -615,7 +617,7 @@ private:
         if (Str < 0.3f * StrMax || Amm == 0) return Esc;
         // the survivor keeps the war going: with the Torvans near their end he fights from
         // afar and leaves the opponent alive
-        const bool harmless = survivor_ && (object ? spareObjects() : spareVessels());
+        const bool harmless = (survivor_ && (object ? spareObjects() : spareVessels())) || (conqueror_ && !object);
         const long hold = harmless ? 46 : 5;
         if (harmless && (Amm <= 20 || EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1)) return Esc;
         if (b.WpnRdy() && Amm > 0) return Space;
@@ -802,8 +804,8 @@ private:
         if (r_.careers == 1) firstKb_ = kb;
         else if (kb > firstKb_ + 40 * 1024)
             return fail(QStringLiteral("memory grew from %1 kB after the first career to %2 kB").arg(firstKb_).arg(kb));
-        std::fprintf(stderr, "career %d: end %d after %d days, rank %d; memory %ld kB, heap in use %ld kB, %lld widgets\n",
-                     career(), code, careerDays_, int(Rnk), kb, heapKb(), (long long)QApplication::allWidgets().size());
+        std::fprintf(stderr, "career %d: end %d after %d days, rank %d; memory %ld kB, heap in use %ld kB + %ld kB mapped, %lld widgets\n",
+                     career(), code, careerDays_, int(Rnk), kb, heapKb(), mappedKb(), (long long)QApplication::allWidgets().size());
         if (r_.careers >= careersWanted_) {
             done_ = true;
             QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
@@ -822,12 +824,13 @@ private:
         retire_ = chance(50);
         jumper_ = kind_ == Kind::Veteran && chance(35);
         survivor_ = kind_ == Kind::Veteran && chance(50);
+        conqueror_ = kind_ == Kind::Veteran && !survivor_ && chance(40);   // takes objects, spares vessels
         seeksDismissal_ = chance(60);
         recklessGoal_ = below(3);
         quitDay_ = 50 + below(600);
         ++r_.kinds[int(kind_)];
         std::fprintf(stderr, "career %d: %s%s%s\n", career() + 1, kindName(kind_),
-                     kind_ == Kind::Veteran ? (!survivor_ ? "" : retire_ ? ", survivor, retires at 60" : ", survivor, stays on") : "",
+                     kind_ == Kind::Veteran ? (conqueror_ ? ", conqueror" : !survivor_ ? "" : retire_ ? ", survivor, retires at 60" : ", survivor, stays on") : "",
                      jumper_ ? ", jumper" : kind_ == Kind::Reckless ? (recklessGoal_ == 0 ? ", to the centre" : recklessGoal_ == 1 ? ", out of the grid" : ", until the tanks are dry") : "");
     }
 
@@ -867,7 +870,7 @@ private:
     float repBefore_ = 0, strBefore_ = 0;
     int forcedKind_ = qEnvironmentVariableIntValue("AUTOPILOT_KIND") - 1;
     Kind kind_ = Kind::Wild;
-    bool retire_ = false, jumper_ = false, seeksDismissal_ = false, survivor_ = false;
+    bool retire_ = false, jumper_ = false, seeksDismissal_ = false, survivor_ = false, conqueror_ = false;
     int recklessGoal_ = 0, quitDay_ = 0;
     int depth_ = 0;
     QDateTime moment_{QDate(2031, 5, 7), QTime(9, 0)};
