@@ -533,7 +533,9 @@ private:
     bool attackObject()
     {
         switch (kind_) {
-        case Kind::Veteran: return Amm >= 40 && Str >= 0.6f * StrMax;
+        // the fighter never declines a fight while the hull holds (declining costs courage;
+        // with few rounds he fires them all and escapes, which costs nothing)
+        case Kind::Veteran: return Str >= 0.4f * StrMax;
         case Kind::Coward: return false;
         case Kind::Reckless: return chance(30);
         default: return chance(85);
@@ -542,7 +544,7 @@ private:
     bool attackVessel()
     {
         switch (kind_) {
-        case Kind::Veteran: return Amm > 25 && Str >= 0.4f * StrMax;
+        case Kind::Veteran: return Str >= 0.4f * StrMax;
         case Kind::Coward: return false;
         case Kind::Reckless: return chance(20);
         default: return chance(85);
