@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QPointer>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -394,6 +396,28 @@ TEST_F(PlatformTest, TimerHandlerIsNotReenteredWhileItsModalScreenIsUp)
     EXPECT_EQ(deepest, 1);
     EXPECT_EQ(callsWhenModalEnded, 1) << "ticks during the handler's modal screen are dropped";
     EXPECT_TRUE(busyInside);
+}
+
+// A screen unloaded in its own timer's handler is deleted after the handler; one deleted by
+// a nested event loop while the handler still runs is counted.
+TEST_F(PlatformTest, TimerCountsAScreenDeletedUnderItsRunningHandler)
+{
+    for (const bool nestedLoop : {false, true}) {
+        const int before = Timer::destroyedWhileBusy();
+        auto& ticker = Forms::get<Ticker>();
+        QPointer<Ticker> alive(&ticker);
+        ticker.tmrTim.onTimer = [alive, nestedLoop] {
+            alive->Unload();
+            if (!nestedLoop) return;
+            QEventLoop loop;   // as a modal screen's loop would
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        ticker.tmrTim.fire();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(Timer::destroyedWhileBusy() - before, nestedLoop ? 1 : 0) << "nested loop " << nestedLoop;
+    }
 }
 
 // With the clock stopped no timer fires by itself, not even after a handler fired by hand has

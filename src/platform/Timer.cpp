@@ -10,6 +10,7 @@ namespace {
 bool stepped = false;
 qint64 steppedNow = 0;   // the stepped time (ms)
 bool clockStopped = false;
+int destroyedBusy = 0;
 
 std::vector<Timer*>& timers()
 {
@@ -30,8 +31,11 @@ Timer::Timer(QObject* parent, int intervalMs, bool enabled)
 
 Timer::~Timer()
 {
+    if (busy_) ++destroyedBusy;
     std::erase(timers(), this);
 }
+
+int Timer::destroyedWhileBusy() { return destroyedBusy; }
 
 void Timer::setStepped(bool on)
 {

@@ -37,6 +37,11 @@ public:
     void fire() { tick(); }
     static void setClockStopped(bool stopped);
 
+    // Timers destroyed while their handler still ran (their screen deleted under the handler,
+    // say by a nested event loop): the handler then goes on in a deleted screen. A checker
+    // (the autopilot) watches this count.
+    static int destroyedWhileBusy();
+
     std::function<void()> onTimer;
 
     // Tests take every timer off the wall clock: while stepped, no timer fires by itself and

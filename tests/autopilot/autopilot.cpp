@@ -4,7 +4,11 @@
 // screen as a player might and fires the timers itself. One seed fixes every decision (its
 // own generator) and every draw of the game (Rnd), so a failing career replays exactly.
 //
-//   nebrax_autopilot [--seed N] [--careers N] [--max-days N]
+//   nebrax_autopilot [--seed N] [--careers N] [--max-days N] [--from K]
+//
+// --from K starts with the K-th career of the seed's run (each career has its own seeds), so
+// that a faulty career is replayed alone. AUTOPILOT_KIND=1..5 plays every career as one kind
+// of officer (fighter, wild, coward, deserter, reckless); AUTOPILOT_TRACE=1 traces each step.
 //
 // Checked all the time: every day no NaN or infinite number and no negative fleet in the
 // state and the grids; at every autosave the backup equals the state that wrote it, reads
@@ -19,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -66,7 +71,16 @@ using platform::Forms;
 
 namespace {
 
+// The officers who play the careers.
+enum class Kind { Veteran, Wild, Coward, Deserter, Reckless };
+const char* kindName(Kind k)
+{
+    static const char* names[] = {"fighter", "wild", "coward", "deserter", "reckless"};
+    return names[int(k)];
+}
+
 struct Report {
+    int kinds[5] = {};
     int careers = 0, battles = 0, captures = 0, promotions = 0, jumps = 0, autosaves = 0,
         resumes = 0, stationVisits = 0;
     long days = 0;
@@ -74,6 +88,11 @@ struct Report {
     int highestRank = 0;
     long peakKb = 0;
 };
+
+// The bytes held by live allocations: on the heap, and in blocks mapped on their own (large
+// ones; mapped need not mean resident). Neither counts what the allocator keeps back.
+long heapKb() { return long(mallinfo2().uordblks / 1024); }
+long mappedKb() { return long(mallinfo2().hblkhd / 1024); }
 
 long rssKb()
 {
@@ -85,8 +104,8 @@ long rssKb()
 
 class Autopilot : public QObject {
 public:
-    Autopilot(uint32_t seed, int careers, int maxDays)
-        : seed_(seed), careersWanted_(careers), maxDays_(maxDays), pick_(seed) {}
+    Autopilot(uint32_t seed, int careers, int maxDays, int from)
+        : seed_(seed), careersWanted_(careers), maxDays_(maxDays), from_(from), pick_(seed) {}
 
     void start()
     {
@@ -106,7 +125,7 @@ private:
     {
         if (failed_) return;
         failed_ = true;
-        std::fprintf(stderr, "AUTOPILOT FAULT (seed %u, career %d, day %d): %s\n", seed_, r_.careers + 1,
+        std::fprintf(stderr, "AUTOPILOT FAULT (seed %u, career %d, day %d): %s\n", seed_, career() + 1,
                      GamDat, qPrintable(what));
         QTimer::singleShot(0, qApp, [] { QApplication::exit(1); });
     }
@@ -140,7 +159,7 @@ private:
         if (auto* s = qobject_cast<frmGamOvr*>(f)) endOfCareer(*s);
         else if (auto* s = qobject_cast<frmGam*>(f)) onMainScreen(*s);
         else if (auto* s = qobject_cast<frmMnu*>(f)) onMenu(*s);
-        else if (auto* s = qobject_cast<frmEnmOpt*>(f)) chance(85) ? s->cmdAtt_Click() : s->cmdLve_Click();
+        else if (auto* s = qobject_cast<frmEnmOpt*>(f)) attackObject() ? s->cmdAtt_Click() : s->cmdLve_Click();
         else if (auto* s = qobject_cast<frmShpFnd*>(f)) onShipFound(*s);
         else if (auto* s = qobject_cast<frmBat*>(f)) onBattle(*s);
         else if (qobject_cast<frmEnt*>(f)) onCapture(*f);
@@ -149,12 +168,12 @@ private:
         else if (auto* s = qobject_cast<frmWrn*>(f)) s->cmdOK_Click();
         else if (auto* s = qobject_cast<frmInt*>(f)) s->Timer1.fire();
         else if (auto* s = qobject_cast<frmPlyNam*>(f)) onNewGame(*s);
-        else if (auto* s = qobject_cast<frmPrm*>(f)) s->cmdOK_Click();
+        else if (auto* s = qobject_cast<frmPrm*>(f)) ++r_.promotions, s->cmdOK_Click();
         else if (auto* s = qobject_cast<frmRep*>(f)) s->cmdOK_Click();
         else if (auto* s = qobject_cast<frmNewShp1*>(f)) s->cmdOK_Click();
         else if (auto* s = qobject_cast<frmNewShp2*>(f)) onSecondShip(*s);
         else if (auto* s = qobject_cast<frmSts*>(f)) s->cmdOK_Click();
-        else if (auto* s = qobject_cast<frmQut*>(f)) chance(50) ? s->cmdYes_Click() : s->cmdNo_Click();
+        else if (auto* s = qobject_cast<frmQut*>(f)) quits() ? s->cmdYes_Click() : s->cmdNo_Click();
         else return fail(QStringLiteral("no answer for the screen ") + f->metaObject()->className());
         afterAction();
     }
@@ -179,41 +198,70 @@ private:
     {
         if (GamOvrCod != 0) return;   // the game-over screen is coming
         if (g.tmrFly.Enabled()) {
-            if (chance(3)) changePower(g);
+            if (kind_ != Kind::Reckless && kind_ != Kind::Veteran && chance(3)) changePower(g);
             // running low far from a friendly destination: stop and turn to a station
-            if (weak() && !headingFriendly() && !turned_ && chance(80)) {
+            if (kind_ != Kind::Reckless && weak() && !headingFriendly() && !turned_ && chance(80)) {
                 turned_ = true;
                 return g.cmdEng_Click();
             }
-            const int16_t rank = Rnk;
             const int32_t day = GamDat;
             g.tmrFly.fire();
             if (GamDat != day) {
                 ++r_.days, ++careerDays_;
                 checkState();
             }
-            if (Rnk > rank) ++r_.promotions;
             if (careerDays_ > maxDays_) fail(QStringLiteral("the career runs past %1 days").arg(maxDays_));
             return;
         }
-        // standing: now and then a look at the log, a resume from the backup, a jump
+        // standing: now and then a look at the log, a resume from the backup
         if (chance(4) && g.cmdLog.Visible()) return g.cmdLog_Click();
         if (chance(3) && BakExs() && g.cmdMnu.Visible()) return toMenu(g);
-        if (WrmSts == True && g.cmdWrm.Enabled() && g.cmdWrm.Visible() && chance(50)) {
-            ++r_.jumps;
-            g.cmdWrm_Click();
-            for (int k = 0; k < 3 && Forms::loaded<frmGam>() && g.tmrWrm.Enabled(); ++k) g.tmrWrm.fire();
-            return;
-        }
-        setCourse(g);
         turned_ = false;
-        if (trace_) std::fprintf(stderr, "  course to %d (%s) dist %.0f fuel %.2f weak %d spd %.0f\n", ObjCur, ObjCur < ObjCnt ? qPrintable(ObjCtl[ObjCur]) : "", Dst, Ful, int(weak()), double(TopSpd));
+        switch (kind_) {
+        case Kind::Veteran: veteranCourse(g); break;
+        case Kind::Reckless: recklessCourse(g); break;
+        case Kind::Coward:
+            if (Rep <= -20 && seeksDismissal_) clickObject(g, nearest(humanPlanets(false)));
+            else setCourse(g, false);
+            break;
+        case Kind::Deserter:
+            if (careerDays_ >= quitDay_ && !weak()) clickObject(g, nearest(humanPlanets(false)));
+            else setCourse(g, true);
+            break;
+        case Kind::Wild: setCourse(g, true); break;
+        }
+        if (!g.cmdEng.Enabled() && !g.cmdWrm.Enabled()) setCourse(g, false);   // a point in space at least
+        if (trace_) std::fprintf(stderr, "  course to %d (%s) dist %.0f fuel %.2f weak %d spd %.0f rep %.1f nofgt %d amm %d mrt %d\n", ObjCur, ObjCur < ObjCnt ? qPrintable(ObjCtl[ObjCur]) : "", Dst, Ful, int(weak()), double(TopSpd), Rep, DayNoFgt, Amm, MrtPts);
+        if (WrmSts == True && g.cmdWrm.Enabled() && g.cmdWrm.Visible() && wantsJump()) return jump(g);
         if (!g.cmdEng.Enabled()) return;
         int key = platform::vk::F8;   // the fastest days
         g.Form_KeyDown(key, 0);
-        if (chance(60)) changePower(g);
+        if (kind_ == Kind::Reckless) {
+            // the reckless keep full power; only the one heading for the centre lets it follow the fuel
+            if (g.ApaOn() != saving_) g.cmdAut_Click();
+            int full = platform::vk::D0;
+            g.Form_KeyDown(full, 0);
+        } else if (kind_ == Kind::Veteran) {
+            // fast over long ways while the fuel allows, else slowly: at 30 % the fuel goes three
+            // times as far, and a patrol spends more days among the Torvans
+            const double fullWay = 0.02 * Dst / (TopSpd * std::max(0.3, 1.0 - Drg));
+            int power = Dst > 8000 && Ful - fullWay > 0.5 ? platform::vk::D0 : platform::vk::D3;
+            g.Form_KeyDown(power, 0);
+        } else if (chance(60)) {
+            changePower(g);
+        }
         g.cmdEng_Click();
     }
+
+    void jump(frmGam& g)
+    {
+        ++r_.jumps;
+        g.cmdWrm_Click();
+        for (int k = 0; k < 3 && Forms::loaded<frmGam>() && g.tmrWrm.Enabled(); ++k) g.tmrWrm.fire();
+    }
+
+    // The jumper jumps wherever it can; the others now and then, over short ways.
+    bool wantsJump() { return jumper_ ? true : Dst < 20000 && chance(30); }
 
     void changePower(frmGam& g)
     {
@@ -224,22 +272,179 @@ private:
     // Objects a player can click: those with a marker shown.
     static bool onMap(int i) { return i >= 0 && i < ObjCnt && !ObjNam[i].isEmpty() && MrkVisFlg(i) == True; }
     static bool friendlyObject(int i) { return onMap(i) && ObjCtl[i] != txt::Torvans(); }
+    static bool humanOwned(int i) { return friendlyObject(i) && ObjOwn[i] == txt::Humans(); }
+    static bool humanPlanet(int i) { return humanOwned(i) && ObjKnd[i] == txt::Planet(); }
+    static double distTo(int i) { return std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY); }
 
-    // The fuel the way to the nearest friendly object takes at full power (drag ignored).
-    static double fuelHome()
+    // The fuel the way to the nearest friendly object takes at the pilot's power p: a day
+    // takes 0.02 p² of fuel and goes TopSpd p (1 - drag) ly. The fighter flies at 30 %.
+    double fuelHome() const
     {
         double best = 1e30;
         for (int i = 0; i < ObjCnt; ++i)
-            if (friendlyObject(i) && i != ObjCur) best = std::min(best, double(std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY)));
-        return TopSpd > 0 ? 0.02 * best / TopSpd : 1.0;
+            if (friendlyObject(i) && i != ObjCur) best = std::min(best, distTo(i));
+        const double p = kind_ == Kind::Veteran ? 0.3 : 1.0;
+        return TopSpd > 0 ? 0.02 * p * best / (TopSpd * std::max(0.3, 1.0 - Drg)) : 1.0;
     }
     bool headingFriendly() const { return ObjCur != NoObj && friendlyObject(ObjCur); }
 
-    bool weak() const { return Ful < 1.4 * fuelHome() + 0.08 || Str < 0.6f * StrMax || Amm < AmmMax / 3 + 1; }
+    bool weak() const
+    {
+        const bool hullLow = Str < 0.6f * StrMax && !(jumper_ && WrmGen == True);   // the jumper lets the hull go
+        return Ful < 1.4 * fuelHome() + 0.08 || hullLow || Amm < AmmMax / 3 + 1;
+    }
+
+    template <class Pred>
+    static std::vector<int> objects(Pred pred)
+    {
+        std::vector<int> out;
+        for (int i = 0; i < ObjCnt; ++i)
+            if (onMap(i) && pred(i)) out.push_back(i);
+        return out;
+    }
+    // Human planets; after the age of retirement only for those who mean to retire there.
+    std::vector<int> humanPlanets(bool heldByHumans) const
+    {
+        return objects([&](int i) { return humanPlanet(i) && (!heldByHumans || ObjCtl[i] == txt::Humans()); });
+    }
+
+    // The nearest of the objects other than the one the ship is at, -1 if none.
+    int nearest(const std::vector<int>& set)
+    {
+        int best = -1;
+        double bestD = 1e30;
+        for (int i : set) {
+            if (distTo(i) < 1) continue;
+            const double d = distTo(i);
+            if (d < bestD) bestD = d, best = i;
+        }
+        return best;
+    }
+
+    // A course by a click on the object's marker (nothing happens with -1).
+    void clickObject(frmGam& g, int i)
+    {
+        if (i < 0) return;
+        clickPoint(g, ObjX[i], ObjY[i]);
+    }
+    void clickPoint(frmGam& g, double x, double y)
+    {
+        g.picGalMap_MouseMove(0, 0, MapX(y), MapY(x));
+        g.picGalMap_MouseDown(1, 0, MapX(y), MapY(x));
+    }
+
+    // Merit points needed to leave each rank.
+    static bool promotable()
+    {
+        static const int need[] = {100, 300, 600, 1000, 1500, 2100, 2800, 3600};
+        return Rnk < 8 && MrtPts >= need[Rnk] && DayNoPrm > 365 && Rep > 0;
+    }
+    static bool retirementAge() { return GamDat >= 221520; }
+
+    // The fighter: what the ship needs first, a promotion when it is due, then the Torvans.
+    void veteranCourse(frmGam& g)
+    {
+        const bool oldAge = retirementAge();
+        auto allowed = [&](int i) { return !(oldAge && !retire_ && humanPlanet(i)); };   // the stayer keeps off
+        auto pick = [&](auto pred) { return nearest(objects([&](int i) { return pred(i) && allowed(i); })); };
+        const bool fuelLow = Ful < 1.5 * fuelHome() + 0.15;
+        int target = -1;
+        if (oldAge && retire_) target = pick(humanPlanet);
+        else if (fuelLow) target = pick(friendlyObject);
+        else if (Amm < AmmMax / 2) target = pick(humanOwned);
+        else if (Str < 0.7f * StrMax && !(jumper_ && WrmGen == True)) target = pick(friendlyObject);
+        else if (WrmGen == True && WrmSts == False) target = pick(humanOwned);
+        else if (promotable()) target = pick([](int i) { return humanPlanet(i) && ObjCtl[i] == txt::Humans(); });
+        if (target >= 0) return clickObject(g, target);
+        if (jumper_ && WrmSts == True) {   // far away, as far as the map goes
+            const double a = below(360) * M_PI / 180, r = 30000 + below(40000);
+            const double x = std::clamp(CrdPosX + r * std::cos(a), -34000.0, 88000.0), y = std::clamp(CrdPosY + r * std::sin(a), -61000.0, 61000.0);
+            return clickPoint(g, x, y);
+        }
+        // a Torvan object within reach, the weakest defenses first; else where their ships are
+        const double reach = TopSpd * (Ful - 0.3) / 0.02;
+        int best = -1;
+        double bestScore = 1e30;
+        for (int i : objects([](int i) { return ObjCtl[i] == txt::Torvans(); })) {
+            const double d = distTo(i);
+            if (d > reach || (distTo(i) < 1)) continue;
+            const double score = ObjDef[i] + d / 20 + below(200);
+            if (score < bestScore) bestScore = score, best = i;
+        }
+        if (best >= 0 && chance(90)) return clickObject(g, best);
+        patrol(g);
+    }
+
+    // Torvan vessels are met in proportion to their ships in the ship's sector: a point in
+    // the sector within reach where most of them are, crossed slowly.
+    void patrol(frmGam& g)
+    {
+        double best = -1, bx = CrdPosX, by = CrdPosY;
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col) {
+                const double x = (7.2 - row) * 10000 + below(8001) - 4000, y = (4.5 - col) * 10000 + below(8001) - 4000;
+                const double d = std::hypot(x - CrdPosX, y - CrdPosY);
+                const double score = SekTvn[col][row] / (1 + d / 8000);
+                if (score > best) best = score, bx = x, by = y;
+            }
+        // far away: by way of the friendly object nearest to it within a tank's reach at full
+        // power, filling up there
+        const double fullReach = TopSpd * std::max(0.3, 1.0 - Drg) * (Ful - 0.45) / 0.02;
+        if (std::hypot(bx - CrdPosX, by - CrdPosY) > fullReach) {
+            int via = -1;
+            double viaD = std::hypot(bx - CrdPosX, by - CrdPosY) - 5000;
+            for (int i : objects(friendlyObject)) {
+                const double d = std::hypot(bx - ObjX[i], by - ObjY[i]);
+                if (distTo(i) >= 1 && distTo(i) < fullReach && d < viaD) viaD = d, via = i;
+            }
+            if (via >= 0) return clickObject(g, via);
+        }
+        // slowly the fuel lasts longer: at 30 % power three times as far
+        const double reach = TopSpd * 0.3 * (Ful - 0.3) / (0.02 * 0.09), d = std::hypot(bx - CrdPosX, by - CrdPosY);
+        if (d > reach && reach > 500) bx = CrdPosX + (bx - CrdPosX) * reach / d, by = CrdPosY + (by - CrdPosY) * reach / d;
+        if (trace_) std::fprintf(stderr, "  patrol to %.0f %.0f (%.4f), here %.4f\n", bx, by, best, SekX >= 0 && SekY >= 0 ? SekTvn[SekY][SekX] : -1.0f);
+        clickPoint(g, bx, by);
+    }
+
+    // The reckless: to the galaxy's centre, out of the sector grid, or on until the tanks are dry.
+    void recklessCourse(frmGam& g)
+    {
+        saving_ = recklessGoal_ == 0;
+        if (recklessGoal_ == 0) {   // the centre, the map's middle pixel
+            g.picGalMap_MouseMove(0, 0, 384 * 160, 384 * 160);
+            return g.picGalMap_MouseDown(1, 0, 384 * 160, 384 * 160);
+        }
+        if (recklessGoal_ == 1) {
+            // out across the nearest edge of the grid, with just enough fuel to cross it (at
+            // full power a tank goes 18000 (1 - drag) ly); with more, first inwards to burn it,
+            // for far out beyond the theatre of war the crew soon mutinies
+            const double dx[] = {CrdPosX + 23000, 77000 - CrdPosX, CrdPosY + 50000, 50000 - CrdPosY};
+            const int side = int(std::min_element(std::begin(dx), std::end(dx)) - std::begin(dx));
+            const double ux[] = {-1, 1, 0, 0}, uy[] = {0, 0, -1, 1};
+            const double range = 18000 * (1 - Drg) * Ful, spare = range - dx[side] - 1500;
+            if (spare < -500) {   // too far: fill up at the friendly object nearest an edge
+                int best = -1;
+                double bestEdge = 1e30;
+                for (int i : objects(friendlyObject)) {
+                    const double edge = std::min({ObjX[i] + 23000, 77000 - ObjX[i], ObjY[i] + 50000, 50000 - ObjY[i]});
+                    if (edge < bestEdge) bestEdge = edge, best = i;
+                }
+                if (best >= 0 && !(distTo(best) < 1 && Ful > 0.97f)) {
+                    saving_ = true;
+                    return clickObject(g, best);
+                }
+            }
+            const double step = spare > 1000 ? -std::min(10000.0, spare / 2) : dx[side] + 8000;
+            return clickPoint(g, std::clamp(CrdPosX + ux[side] * step, -34000.0, 88000.0),
+                              std::clamp(CrdPosY + uy[side] * step, -61000.0, 61000.0));
+        }
+        // on and on between random points, never filling up
+        clickPoint(g, CrdPosX + below(40001) - 20000, CrdPosY + below(40001) - 20000);
+    }
 
     // A course by a click on the map: a friendly station when weak, a Torvan object when
-    // strong, now and then a random point.
-    void setCourse(frmGam& g)
+    // strong (for those who seek fights), now and then a random point.
+    void setCourse(frmGam& g, bool torvans)
     {
         std::vector<int> friendly, torvan;
         for (int i = 0; i < ObjCnt; ++i) {
@@ -247,37 +452,30 @@ private:
             if (ObjCtl[i] == txt::Torvans()) torvan.push_back(i);
             else if (friendlyObject(i)) friendly.push_back(i);
         }
-        auto nearest = [&](const std::vector<int>& set) {
+        auto nearestSome = [&](const std::vector<int>& set) {
             int best = -1;
             double bestD = 1e30;
             for (int i : set) {
                 if (i == ObjCur) continue;
-                const double d = std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY) *
-                                 (weak() ? 1.0 : 0.5 + (pick_() % 100) / 100.0);
+                const double d = distTo(i) * (weak() ? 1.0 : 0.5 + (pick_() % 100) / 100.0);
                 if (d < bestD) bestD = d, best = i;
             }
             return best;
         };
         int target = -1;
-        if (weak()) target = nearest(friendly);
-        else if (chance(50)) target = nearest(torvan);
+        if (weak()) target = nearestSome(friendly);
+        else if (torvans && chance(50)) target = nearestSome(torvan);
         if (target >= 0 && !weak()) {
             // a Torvan object beyond the fuel's reach: a point on the way, where their ships are
-            const double d = std::hypot(ObjX[target] - CrdPosX, ObjY[target] - CrdPosY);
+            const double d = distTo(target);
             const double reach = TopSpd * (Ful - 0.45) / 0.02;
             if (d > reach && reach > 1000) {
                 const double k = reach / d;
-                const double x = CrdPosX + k * (ObjX[target] - CrdPosX), y = CrdPosY + k * (ObjY[target] - CrdPosY);
-                g.picGalMap_MouseMove(0, 0, MapX(y), MapY(x));
-                g.picGalMap_MouseDown(1, 0, MapX(y), MapY(x));
+                clickPoint(g, CrdPosX + k * (ObjX[target] - CrdPosX), CrdPosY + k * (ObjY[target] - CrdPosY));
                 target = -1;
             }
         }
-        if (target >= 0) {
-            const double mx = MapX(ObjY[target]), my = MapY(ObjX[target]);
-            g.picGalMap_MouseMove(0, 0, mx, my);
-            g.picGalMap_MouseDown(1, 0, mx, my);
-        }
+        if (target >= 0) clickObject(g, target);
         if (!g.cmdEng.Enabled()) {   // no object there (or none chosen): a point in space
             // of a few points within reach, the one in the sector with most Torvan ships
             // (where their vessels are met), mostly inside the theatre of war (away from it
@@ -293,11 +491,9 @@ private:
                 const double score = (a >= 0 && b >= 0 ? SekTvn[b][a] : 0) + below(10);
                 if (score > best) best = score, x = cx, y = cy;
             }
-            g.picGalMap_MouseMove(0, 0, MapX(y), MapY(x));
-            g.picGalMap_MouseDown(1, 0, MapX(y), MapY(x));
+            clickPoint(g, x, y);
         }
     }
-
     // To the menu, then "Continue current game": the main screen rebuilt from the backup.
     void toMenu(frmGam& g)
     {
@@ -333,11 +529,43 @@ private:
     }
 
     // ---- dialogs ----
+    // Who fights: the fighter when the ship is fit, the coward never, the others mostly.
+    bool attackObject()
+    {
+        switch (kind_) {
+        // the fighter never declines a fight while the hull holds (declining costs courage;
+        // with few rounds he fires them all and escapes, which costs nothing)
+        case Kind::Veteran: return Str >= 0.4f * StrMax;
+        case Kind::Coward: return false;
+        case Kind::Reckless: return chance(30);
+        default: return chance(85);
+        }
+    }
+    bool attackVessel()
+    {
+        switch (kind_) {
+        case Kind::Veteran: return Str >= 0.4f * StrMax;
+        case Kind::Coward: return false;
+        case Kind::Reckless: return chance(20);
+        default: return chance(85);
+        }
+    }
+    // The survivor holds the war in the balance: a destroyed vessel lowers the Torvans'
+    // morale and raises the allies', a capture moves resources to the allies. He spares the
+    // Torvans what they cannot afford to lose.
+    static bool spareVessels()
+    {
+        return MrlTvn < 98.6f || (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f || (FltMen + FltApr) / 3.0 / MrlTvn * 100 > 0.8 * FltTvn;
+    }
+    static bool spareObjects() { return 25.0 / MrlTvn * 100 > 0.7 * ObjTvn || ObjMen + ObjApr > 1.3 * ObjTvn; }
+
+    bool quits() { return kind_ == Kind::Deserter || (kind_ == Kind::Wild && chance(50)); }
+
     void onShipFound(frmShpFnd& s)
     {
         runClock(s, 500);
         if (Forms::active() != &s) return;
-        chance(85) ? s.cmdAtt_Click() : s.cmdEsc_Click();
+        attackVessel() ? s.cmdAtt_Click() : s.cmdEsc_Click();
     }
 
     void onBattle(frmBat& b)
@@ -345,19 +573,59 @@ private:
         if (!inBattle_) {
             inBattle_ = true;
             ++r_.battles;
+            repBefore_ = Rep, strBefore_ = Str;
         }
         const QPointer<frmBat> alive(&b);
-        // fire when the weapon is ready, dodge meanwhile, withdraw now and then when the hull
-        // is low or the ammunition out (the escape may fail)
+        // a few 40 ms steps per turn of the event loop, each with its own decision
+        for (int step = 0; step < 25 && alive && !alive->Unloaded() && Forms::active() == alive.data(); ++step) {
+            const int key = kind_ == Kind::Veteran ? fightWell(b) : fightAnyhow(b);
+            if (key) {
+                int k = key;
+                b.Form_KeyDown(k, 0);
+            }
+            if (alive && !alive->Unloaded()) runClock(*alive, 40);
+        }
+        if (!alive || alive->Unloaded()) {
+            inBattle_ = false;
+            if (trace_) std::fprintf(stderr, "  battle with %d over: rep %.1f -> %.1f, hull %.1f -> %.1f, amm %d, enemy %.1f\n", int(BatTgt), repBefore_, Rep, strBefore_, Str, Amm, EnmStr);
+        }
+    }
+
+    // Fire when the weapon is ready, dodge meanwhile, withdraw now and then when the hull is
+    // low or the ammunition out (the escape may fail).
+    int fightAnyhow(frmBat& b)
+    {
         const bool low = Str < 0.35f * StrMax || Amm == 0;
-        int key = 0;
-        if (low && chance(5)) key = platform::vk::Esc;
-        else if (b.WpnRdy() && Amm > 0 && chance(70)) key = platform::vk::Space;
-        else if (chance(30)) key = chance(50) ? platform::vk::Left : platform::vk::Right;
-        else if (chance(1)) key = platform::vk::Esc;
-        if (key) b.Form_KeyDown(key, 0);
-        if (alive && !alive->Unloaded()) runClock(*alive, 40);
-        if (!alive || alive->Unloaded()) inBattle_ = false;
+        if (low && chance(5)) return platform::vk::Esc;
+        if (b.WpnRdy() && Amm > 0 && chance(70)) return platform::vk::Space;
+        if (chance(30)) return chance(50) ? platform::vk::Left : platform::vk::Right;
+        if (chance(1)) return platform::vk::Esc;
+        return 0;
+    }
+
+    // The fighter closes in (a missile loses punch with every step), steps through each
+    // missile of the opponent just before it would hit, fires whenever the weapon is ready,
+    // and withdraws from an object when only the reserve of ammunition is left.
+    int fightWell(frmBat& b)
+    {
+        using namespace platform::vk;
+        const long ship = std::lround(b.shpShp.Left());
+        const bool incoming = b.tmrEnmMisFly.Enabled() && b.shpEnmMis.Visible() && std::lround(b.shpEnmMis.Left()) < ship;
+        const long next = incoming ? std::lround(b.shpEnmMis.Left() + 1) : -100;
+        if (next == ship) return ship > 4 ? Left : Right;   // the step through the missile
+        const bool object = BatTgt != 99;
+        // an object's defense is worn down to the last round (the damage stays after an
+        // escape, and with no rounds left no vessel is met on the way back)
+        if (Str < 0.3f * StrMax || Amm == 0) return Esc;
+        // the survivor keeps the war going: with the Torvans near their end he fights from
+        // afar and leaves the opponent alive
+        const bool harmless = (survivor_ && (object ? spareObjects() : spareVessels())) || (conqueror_ && !object);
+        const long hold = harmless ? 46 : 5;
+        if (harmless && (Amm <= 20 || EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1)) return Esc;
+        if (b.WpnRdy() && Amm > 0) return Space;
+        if (ship > hold && next != ship - 1) return Left;
+        if (ship < hold && next != ship + 1) return Right;
+        return 0;
     }
 
     void onCapture(platform::Form& f)
@@ -379,12 +647,16 @@ private:
         // player can only use the entries shown), then away
         using namespace platform::vk;
         static const int services[] = {F1, F2, F3, F4, F5, F6, F9, F10, F12};
+        const bool refuels = !(kind_ == Kind::Reckless && recklessGoal_ == 2);
+        const bool repairs = !(jumper_ && WrmGen == True);
         int key = Esc;
-        if (s.cmdTnk.Visible() && Ful < 0.95f) key = F1;
-        else if (s.cmdFix.Visible() && Str < StrMax && chance(80)) key = F2;
+        if (kind_ == Kind::Deserter && careerDays_ >= quitDay_ && s.cmdQut.Visible()) key = F12;
+        else if (s.cmdTnk.Visible() && Ful < 0.95f && refuels) key = F1;
+        else if (s.cmdFix.Visible() && Str < StrMax && repairs && chance(80)) key = F2;
         else if (s.cmdWpn.Visible() && Amm < AmmMax) key = F3;
         else if (s.cmdWrmAdj.Visible() && chance(80)) key = F4;
-        else if (chance(40)) key = services[below(9)];
+        else if (chance(40)) key = services[below(kind_ == Kind::Wild ? 9 : 8)];   // F12 only for the wild
+        if (!refuels && key == F1) key = Esc;
         s.Form_KeyDown(key, 0);
         if (key != Esc && alive && Forms::active() == alive.data() && chance(5)) {
             int esc = Esc;   // away at once
@@ -392,11 +664,12 @@ private:
         }
         if (!alive) lastStation_ = nullptr;
     }
-
     // ---- checks ----
     void afterAction()
     {
         if (failed_ || done_) return;
+        if (platform::Timer::destroyedWhileBusy() > 0)
+            return fail(QStringLiteral("a screen was deleted while its timer's handler still ran"));
         for (platform::Form* f : Forms::all())
             if (f->Unloaded())
                 for (platform::Timer* t : f->findChildren<platform::Timer*>())
@@ -489,13 +762,16 @@ private:
     // "Start new game" on the menu; the new-game dialog is answered in onNewGame.
     void newCareer(frmMnu& m)
     {
-        Randomize(seed_ * 7919u + uint32_t(r_.careers));
+        // every career from its own seed, so that one can be replayed alone (--from)
+        Randomize(seed_ * 7919u + uint32_t(career()));
+        pick_.seed(seed_ * 104729u + uint32_t(career()));
         int key = platform::vk::F2;
         m.Form_KeyDown(key, 0);
         if (!Forms::loaded<frmGam>() || !Forms::get<frmGam>().Visible())
             return fail(QStringLiteral("the new-game dialog started no career"));
         frmGam& g = Forms::get<frmGam>();
         if (chance(30) != g.ApaOn()) g.cmdAut_Click();   // most pilots let the power follow the fuel
+        drawTemperament();
         careerDays_ = 0;
         lastBackup_.clear();
         lastStation_ = nullptr;
@@ -512,7 +788,8 @@ private:
         const int code = GamOvrCod;
         if (code < 1 || code > 19) return fail(QStringLiteral("the game is over with code %1").arg(code));
         std::fprintf(stderr, "end %d, score %d\n", code, int(Scr));
-        for (int tick = 0; tick < 2000 && !s.cmdOK.Visible(); ++tick) runClock(s, 250);
+        // the counter climbs by 50 a tick
+        for (long tick = 0, most = std::max<long>(0, Scr) / 50 + 100; tick < most && !s.cmdOK.Visible(); ++tick) runClock(s, 250);
         if (!s.cmdOK.Visible()) return fail(QStringLiteral("the game-over screen shows no button"));
         if (BakExs()) return fail(QStringLiteral("the backup outlives the career"));
         if (Scr > 0 && fileSize(QStringLiteral("scores.txt")) <= scoresBefore_)
@@ -529,7 +806,8 @@ private:
         if (r_.careers == 1) firstKb_ = kb;
         else if (kb > firstKb_ + 40 * 1024)
             return fail(QStringLiteral("memory grew from %1 kB after the first career to %2 kB").arg(firstKb_).arg(kb));
-        std::fprintf(stderr, "career %d: end %d after %d days, rank %d\n", r_.careers, code, careerDays_, int(Rnk));
+        std::fprintf(stderr, "career %d: end %d after %d days, rank %d; memory %ld kB, heap in use %ld kB + %ld kB mapped, %lld widgets\n",
+                     career(), code, careerDays_, int(Rnk), kb, heapKb(), mappedKb(), (long long)QApplication::allWidgets().size());
         if (r_.careers >= careersWanted_) {
             done_ = true;
             QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
@@ -537,6 +815,25 @@ private:
         }
         if (qobject_cast<frmMnu*>(Forms::active()) == nullptr)
             return fail(QStringLiteral("the game-over screen did not return to the menu"));
+    }
+
+    // Each career is played by one kind of officer, drawn from the seed.
+    void drawTemperament()
+    {
+        const int r = below(100);
+        if (forcedKind_ >= 0) kind_ = Kind(forcedKind_);
+        else kind_ = r < 45 ? Kind::Veteran : r < 63 ? Kind::Wild : r < 73 ? Kind::Coward : r < 81 ? Kind::Deserter : Kind::Reckless;
+        retire_ = chance(50);
+        jumper_ = kind_ == Kind::Veteran && chance(35);
+        survivor_ = kind_ == Kind::Veteran && chance(50);
+        conqueror_ = kind_ == Kind::Veteran && !survivor_ && chance(40);   // takes objects, spares vessels
+        seeksDismissal_ = chance(60);
+        recklessGoal_ = below(3);
+        quitDay_ = 50 + below(600);
+        ++r_.kinds[int(kind_)];
+        std::fprintf(stderr, "career %d: %s%s%s\n", career() + 1, kindName(kind_),
+                     kind_ == Kind::Veteran ? (conqueror_ ? ", conqueror" : !survivor_ ? "" : retire_ ? ", survivor, retires at 60" : ", survivor, stays on") : "",
+                     jumper_ ? ", jumper" : kind_ == Kind::Reckless ? (recklessGoal_ == 0 ? ", to the centre" : recklessGoal_ == 1 ? ", out of the grid" : ", until the tanks are dry") : "");
     }
 
     void onNewGame(frmPlyNam& d)
@@ -560,7 +857,8 @@ public:
 
 private:
     uint32_t seed_;
-    int careersWanted_, maxDays_;
+    int careersWanted_, maxDays_, from_;
+    int career() const { return from_ - 1 + r_.careers; }   // the number of the career, from 0
     std::mt19937 pick_;
     Report r_;
     bool trace_ = qEnvironmentVariableIsSet("AUTOPILOT_TRACE");
@@ -570,7 +868,12 @@ private:
     qint64 scoresBefore_ = 0;
     qsizetype archivesBefore_ = 0;
     QByteArray lastBackup_, backupBefore_, logBefore_;
-    bool continuing_ = false;
+    bool continuing_ = false, saving_ = false;
+    float repBefore_ = 0, strBefore_ = 0;
+    int forcedKind_ = qEnvironmentVariableIntValue("AUTOPILOT_KIND") - 1;
+    Kind kind_ = Kind::Wild;
+    bool retire_ = false, jumper_ = false, seeksDismissal_ = false, survivor_ = false, conqueror_ = false;
+    int recklessGoal_ = 0, quitDay_ = 0;
     int depth_ = 0;
     QDateTime moment_{QDate(2031, 5, 7), QTime(9, 0)};
     void* lastStation_ = nullptr;
@@ -584,19 +887,20 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     uint32_t seed = 1;
-    int careers = 3, maxDays = 40000;
+    int careers = 3, maxDays = 40000, from = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--seed") seed = uint32_t(std::strtoul(argv[i + 1], nullptr, 10));
         else if (a == "--careers") careers = std::atoi(argv[i + 1]);
         else if (a == "--max-days") maxDays = std::atoi(argv[i + 1]);
+        else if (a == "--from") from = std::max(1, std::atoi(argv[i + 1]));
     }
     QTemporaryDir home;
     qputenv("NEBRAX_HOME", home.path().toUtf8());
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     script::ConnectScreens();   // as the program does before its first screen
-    Autopilot pilot(seed, careers, maxDays);
+    Autopilot pilot(seed, careers, maxDays, from);
     pilot.start();
     const int rc = QApplication::exec();
     const Report& r = pilot.report();
@@ -606,7 +910,9 @@ int main(int argc, char** argv)
                 "jumps %d, station visits %d, resumes %d, autosaves checked %d\n",
                 r.careers, r.days, secs > 0 ? r.days / secs : 0.0, r.battles, r.captures, r.promotions, r.jumps,
                 r.stationVisits, r.resumes, r.autosaves);
-    std::printf("ends by code:");
+    std::printf("careers by officer:");
+    for (int k = 0; k < 5; ++k) std::printf(" %s %d", kindName(Kind(k)), r.kinds[k]);
+    std::printf("\nends by code:");
     for (const auto& [code, n] : r.ends) std::printf(" %d×%d", code, n);
     std::printf("\nhighest rank %d, time %.1f s, peak memory %ld kB\n", r.highestRank, secs, std::max(r.peakKb, rssKb()));
     return rc == 0 && !pilot.failed() ? 0 : 1;
