@@ -29,12 +29,7 @@ frmQut::frmQut() : Form(272, 136)
 
 void frmQut::Form_KeyDown(int& KeyCode, int)
 {
-    const int answer = YesNoKey(KeyCode);
-    KeyCode = 0;
-    if (answer > 0)
-        cmdYes_Click();
-    else if (answer < 0)
-        cmdNo_Click();
+    AnsYesNo(KeyCode, [this] { cmdYes_Click(); }, [this] { cmdNo_Click(); });
 }
 
 void frmQut::Form_MouseMove(int, int, double, double) { HovAns(nullptr, {&cmdYes, &cmdNo}); }

@@ -32,6 +32,18 @@ inline int YesNoKey(int code)
     return 0;
 }
 
+// A yes-or-no question's key handler: the key is taken, then the answer's button clicked.
+template <class Yes, class No>
+void AnsYesNo(int& KeyCode, Yes yes, No no)
+{
+    const int answer = YesNoKey(KeyCode);
+    KeyCode = 0;
+    if (answer > 0)
+        yes();
+    else if (answer < 0)
+        no();
+}
+
 // Shift mask bits.
 inline constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 

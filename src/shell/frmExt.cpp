@@ -53,12 +53,7 @@ void frmExt::Form_Load()
 void frmExt::Form_KeyDown(int& KeyCode, int Shift)
 {
     (void)Shift;
-    const int answer = YesNoKey(KeyCode);
-    KeyCode = 0;
-    if (answer > 0)
-        cmdYes_Click();
-    else if (answer < 0)
-        cmdNo_Click();
+    AnsYesNo(KeyCode, [this] { cmdYes_Click(); }, [this] { cmdNo_Click(); });
 }
 
 void frmExt::Form_MouseMove(int Button, int Shift, double X, double Y)
