@@ -291,7 +291,7 @@ private:
     bool weak() const
     {
         const bool hullLow = Str < 0.6f * StrMax && !(jumper_ && WrmGen == True);   // the jumper lets the hull go
-        return Ful < 1.4 * fuelHome() + 0.08 || hullLow || Amm < AmmMax / 3 + 1;
+        return Ful < 1.4 * fuelHome() + 0.08 || hullLow || Amm < (patient_ ? 11 : AmmMax / 3 + 1);
     }
 
     template <class Pred>
@@ -308,14 +308,15 @@ private:
         return objects([&](int i) { return humanPlanet(i) && (!heldByHumans || ObjCtl[i] == txt::Humans()); });
     }
 
-    // The nearest of the objects other than the one the ship is at, -1 if none.
+    // The nearest of the objects other than the one the ship is at, -1 if none. Those more
+    // than 50000 ly from the centre count farther: out there the crew loses heart every day.
     int nearest(const std::vector<int>& set)
     {
         int best = -1;
         double bestD = 1e30;
         for (int i : set) {
             if (distTo(i) < 1) continue;
-            const double d = distTo(i);
+            const double d = distTo(i) + (std::hypot(ObjX[i] - GalCtrX, ObjY[i] - GalCtrY) > WarRadius ? 15000 : 0);
             if (d < bestD) bestD = d, best = i;
         }
         return best;
@@ -345,57 +346,76 @@ private:
     void veteranCourse(frmGam& g)
     {
         const bool oldAge = retirementAge();
-        auto allowed = [&](int i) { return !(oldAge && !retire_ && humanPlanet(i)); };   // the stayer keeps off
+        // the stayer keeps off the human planets after 60, and so does a General who has not
+        // yet the merits for Admiral
+        const bool admiralSoon = careerist_ && Rnk == 7 && !(MrtPts > 3599 && DayNoPrm > 365 && Rep > 0);
+        const bool goHome = oldAge && retire_ && !admiralSoon;
+        // before 60 a General who means to retire as Admiral keeps off where Command promotes
+        const bool waitsForAdmiral = careerist_ && Rnk == 7 && !oldAge;
+        auto allowed = [&](int i) {
+            return !(oldAge && !goHome && humanPlanet(i)) && !(waitsForAdmiral && humanPlanet(i) && ObjCtl[i] == txt::Humans());
+        };
         auto pick = [&](auto pred) { return nearest(objects([&](int i) { return pred(i) && allowed(i); })); };
         const bool fuelLow = Ful < 1.5 * fuelHome() + 0.15;
         int target = -1;
-        if (oldAge && retire_) target = pick(humanPlanet);
+        if (goHome) target = pick(humanPlanet);
         else if (fuelLow) target = pick(friendlyObject);
-        else if (Amm < AmmMax / 2) target = pick(humanOwned);
+        else if (Amm < (patient_ ? 11 : AmmMax / 2)) target = pick(humanOwned);
         else if (Str < 0.7f * StrMax && !(jumper_ && WrmGen == True)) target = pick(friendlyObject);
         else if (WrmGen == True && WrmSts == False) target = pick(humanOwned);
-        else if (promotable()) target = pick([](int i) { return humanPlanet(i) && ObjCtl[i] == txt::Humans(); });
+        else if (promotable() && !waitsForAdmiral) target = pick([](int i) { return humanPlanet(i) && ObjCtl[i] == txt::Humans(); });
         if (target >= 0) return clickObject(g, target);
         if (jumper_ && WrmSts == True) {   // far away, as far as the map goes
             const double a = below(360) * M_PI / 180, r = 30000 + below(40000);
             const double x = std::clamp(CrdPosX + r * std::cos(a), -34000.0, 88000.0), y = std::clamp(CrdPosY + r * std::sin(a), -61000.0, 61000.0);
             return clickPoint(g, x, y);
         }
-        // a Torvan object within reach, the weakest defenses first; else where their ships are
+        // a Torvan object within reach, the weakest defenses first; else where their ships are.
+        // Long without a fight (the courage rating then falls faster every day), the nearest.
+        const bool fightDue = DayNoFgt > 120 || Rep < 4;
         const double reach = TopSpd * (Ful - 0.3) / 0.02;
         int best = -1;
         double bestScore = 1e30;
         for (int i : objects([](int i) { return ObjCtl[i] == txt::Torvans(); })) {
             const double d = distTo(i);
-            if (d > reach || (distTo(i) < 1)) continue;
-            const double score = ObjDef[i] + d / 20 + below(200);
+            if (d > reach || (distTo(i) < 1) || (patient_ && Amm <= 20)) continue;
+            // the patient burns his rounds on the nearest that no volley can take
+            if (patient_ && ObjDef[i] < 150) continue;
+            const double score = fightDue || patient_ ? d : ObjDef[i] + d / 20 + below(200);
             if (score < bestScore) bestScore = score, best = i;
         }
-        if (best >= 0 && chance(90)) return clickObject(g, best);
-        patrol(g);
+        if (best >= 0 && (fightDue || chance(90))) return clickObject(g, best);
+        patrol(g, fightDue);
     }
 
     // Torvan vessels are met in proportion to their ships in the ship's sector: a point in
     // the sector within reach where most of them are, crossed slowly.
-    void patrol(frmGam& g)
+    void patrol(frmGam& g, bool near)
     {
-        double best = -1, bx = CrdPosX, by = CrdPosY;
+        double best = -1e300, bx = CrdPosX, by = CrdPosY;
         for (int row = 0; row < 10; ++row)
             for (int col = 0; col < 10; ++col) {
-                const double x = (7.2 - row) * 10000 + below(8001) - 4000, y = (4.5 - col) * 10000 + below(8001) - 4000;
+                double x = (7.2 - row) * 10000 + below(8001) - 4000, y = (4.5 - col) * 10000 + below(8001) - 4000;
+                // the corners lie beyond 50000 ly from the centre, where the crew loses heart
+                const double r = std::hypot(x - GalCtrX, y - GalCtrY);
+                if (r > 0.95 * WarRadius) x = GalCtrX + (x - GalCtrX) * 0.95 * WarRadius / r, y = GalCtrY + (y - GalCtrY) * 0.95 * WarRadius / r;
                 const double d = std::hypot(x - CrdPosX, y - CrdPosY);
-                const double score = SekTvn[col][row] / (1 + d / 8000);
+                // in a hurry for a fight: the fewest days to get there and meet a vessel (at
+                // about 200 ly a day, and a contact chance of 0.00134 a day per Torvan ship)
+                const double ships = FltTvn0 > 0 ? FltTvn * SekTvn[col][row] / FltTvn0 : 0;
+                const double score = near ? -(d / 200 + 1 / (0.00134 * std::max(ships, 1e-3)))
+                                          : SekTvn[col][row] / (1 + d / 8000);
                 if (score > best) best = score, bx = x, by = y;
             }
-        // far away: by way of the friendly object nearest to it within a tank's reach at full
-        // power, filling up there
-        const double fullReach = TopSpd * std::max(0.3, 1.0 - Drg) * (Ful - 0.45) / 0.02;
-        if (std::hypot(bx - CrdPosX, by - CrdPosY) > fullReach) {
+        // far away: by way of the friendly object nearest to it within the tank's reach (at
+        // 30 % power), filling up there
+        const double slowReach = TopSpd * 0.3 * std::max(0.3, 1.0 - Drg) * (Ful - 0.45) / (0.02 * 0.09);
+        if (std::hypot(bx - CrdPosX, by - CrdPosY) > 12000) {
             int via = -1;
             double viaD = std::hypot(bx - CrdPosX, by - CrdPosY) - 5000;
             for (int i : objects(friendlyObject)) {
                 const double d = std::hypot(bx - ObjX[i], by - ObjY[i]);
-                if (distTo(i) >= 1 && distTo(i) < fullReach && d < viaD) viaD = d, via = i;
+                if (distTo(i) >= 1 && distTo(i) < 0.8 * slowReach && d < viaD) viaD = d, via = i;
             }
             if (via >= 0) return clickObject(g, via);
         }
@@ -534,8 +554,9 @@ private:
     {
         switch (kind_) {
         // the fighter never declines a fight while the hull holds (declining costs courage;
-        // with few rounds he fires them all and escapes, which costs nothing)
-        case Kind::Veteran: return Str >= 0.4f * StrMax;
+        // with few rounds he fires them all and escapes, which costs nothing); the patient
+        // attacks an object only with rounds to spare, which earns courage
+        case Kind::Veteran: return Str >= 0.4f * StrMax && (!patient_ || Amm > 20);
         case Kind::Coward: return false;
         case Kind::Reckless: return chance(30);
         default: return chance(85);
@@ -573,7 +594,7 @@ private:
         if (!inBattle_) {
             inBattle_ = true;
             ++r_.battles;
-            repBefore_ = Rep, strBefore_ = Str;
+            repBefore_ = Rep, strBefore_ = Str, ammBefore_ = Amm;
         }
         const QPointer<frmBat> alive(&b);
         // a few 40 ms steps per turn of the event loop, each with its own decision
@@ -619,9 +640,19 @@ private:
         if (Str < 0.3f * StrMax || Amm == 0) return Esc;
         // the survivor keeps the war going: with the Torvans near their end he fights from
         // afar and leaves the opponent alive
-        const bool harmless = (survivor_ && (object ? spareObjects() : spareVessels())) || (conqueror_ && !object);
+        const bool harmless = patient_ || (survivor_ && (object ? spareObjects() : spareVessels())) || (conqueror_ && !object);
         const long hold = harmless ? 46 : 5;
-        if (harmless && (Amm <= 20 || EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1)) return Esc;
+        // with 20 rounds or fewer an escape costs no courage. The patient spends two of
+        // them on a vessel (a hit is a fight), keeping the rest for the next; with more he
+        // fires them down to 20, and lets a vessel that would not survive the next hit go
+        // only while the Torvans' morale is low.
+        const bool lastHit = EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1;
+        if (patient_ && !object) {
+            if (Amm <= 20 && (ammBefore_ - Amm >= 2 || Amm <= 1)) return Esc;
+            if (lastHit && MrlTvn < 98.5f) return Esc;
+        } else if (harmless && (Amm <= 20 || lastHit)) {
+            return Esc;
+        }
         if (b.WpnRdy() && Amm > 0) return Space;
         if (ship > hold && next != ship - 1) return Left;
         if (ship < hold && next != ship + 1) return Right;
@@ -765,13 +796,13 @@ private:
         // every career from its own seed, so that one can be replayed alone (--from)
         Randomize(seed_ * 7919u + uint32_t(career()));
         pick_.seed(seed_ * 104729u + uint32_t(career()));
+        drawTemperament();
         int key = platform::vk::F2;
         m.Form_KeyDown(key, 0);
         if (!Forms::loaded<frmGam>() || !Forms::get<frmGam>().Visible())
             return fail(QStringLiteral("the new-game dialog started no career"));
         frmGam& g = Forms::get<frmGam>();
         if (chance(30) != g.ApaOn()) g.cmdAut_Click();   // most pilots let the power follow the fuel
-        drawTemperament();
         careerDays_ = 0;
         lastBackup_.clear();
         lastStation_ = nullptr;
@@ -806,6 +837,9 @@ private:
         if (r_.careers == 1) firstKb_ = kb;
         else if (kb > firstKb_ + 40 * 1024)
             return fail(QStringLiteral("memory grew from %1 kB after the first career to %2 kB").arg(firstKb_).arg(kb));
+        std::fprintf(stderr, "career %d: level %.2f, rank %d, merit %d, courage %.1f, capture count %d; fleets %.0f %.0f %.0f, morale %.1f %.1f %.1f, resources %d %d %d\n",
+                     career(), double(Dff), int(Rnk), int(MrtPts), double(Rep), int(CapCnt), double(FltMen), double(FltApr), double(FltTvn),
+                     double(MrlMen), double(MrlApr), double(MrlTvn), int(ObjMen), int(ObjApr), int(ObjTvn));
         std::fprintf(stderr, "career %d: end %d after %d days, rank %d; memory %ld kB, heap in use %ld kB + %ld kB mapped, %lld widgets\n",
                      career(), code, careerDays_, int(Rnk), kb, heapKb(), mappedKb(), (long long)QApplication::allWidgets().size());
         if (r_.careers >= careersWanted_) {
@@ -823,16 +857,20 @@ private:
         const int r = below(100);
         if (forcedKind_ >= 0) kind_ = Kind(forcedKind_);
         else kind_ = r < 45 ? Kind::Veteran : r < 63 ? Kind::Wild : r < 73 ? Kind::Coward : r < 81 ? Kind::Deserter : Kind::Reckless;
-        retire_ = chance(50);
-        jumper_ = kind_ == Kind::Veteran && chance(35);
-        survivor_ = kind_ == Kind::Veteran && chance(50);
-        conqueror_ = kind_ == Kind::Veteran && !survivor_ && chance(40);   // takes objects, spares vessels
+        const bool veteran = kind_ == Kind::Veteran;
+        const int variant = below(100);
+        patient_ = veteran && variant < 25;                      // kills nothing, outlasts the war
+        careerist_ = veteran && variant >= 25 && variant < 55;   // rises in rank, retires at 60
+        survivor_ = patient_ || careerist_ || (veteran && chance(30));
+        retire_ = careerist_ || (!patient_ && chance(50));
+        jumper_ = veteran && !patient_ && chance(careerist_ ? 40 : 35);
+        conqueror_ = veteran && !survivor_ && chance(50);   // takes objects, spares vessels
         seeksDismissal_ = chance(60);
         recklessGoal_ = below(3);
         quitDay_ = 50 + below(600);
         ++r_.kinds[int(kind_)];
         std::fprintf(stderr, "career %d: %s%s%s\n", career() + 1, kindName(kind_),
-                     kind_ == Kind::Veteran ? (conqueror_ ? ", conqueror" : !survivor_ ? "" : retire_ ? ", survivor, retires at 60" : ", survivor, stays on") : "",
+                     kind_ != Kind::Veteran ? "" : patient_ ? ", patient" : careerist_ ? ", careerist" : conqueror_ ? ", conqueror" : !survivor_ ? "" : retire_ ? ", survivor, retires at 60" : ", survivor, stays on",
                      jumper_ ? ", jumper" : kind_ == Kind::Reckless ? (recklessGoal_ == 0 ? ", to the centre" : recklessGoal_ == 1 ? ", out of the grid" : ", until the tanks are dry") : "");
     }
 
@@ -841,7 +879,10 @@ private:
         d.txtPlyFamNam.setText(randomName(20));
         d.txtPlyFstNam.setText(randomName(20));
         d.txtPlyNikNam.setText(chance(50) ? randomName(20) : QString());
-        d.lblDff_Click(below(5));
+        // levels from the hardest (0) to the easiest (4): the patient waits for an easy war to
+        // end by itself, the careerist needs an even one that lasts, the conqueror a middling one
+        const int level = patient_ ? 3 + below(2) : careerist_ ? 2 : conqueror_ && chance(60) ? 3 : below(5);
+        d.lblDff_Click(level);
         d.cmdOK_Click();
     }
 
@@ -870,9 +911,11 @@ private:
     QByteArray lastBackup_, backupBefore_, logBefore_;
     bool continuing_ = false, saving_ = false;
     float repBefore_ = 0, strBefore_ = 0;
+    int ammBefore_ = 0;
     int forcedKind_ = qEnvironmentVariableIntValue("AUTOPILOT_KIND") - 1;
     Kind kind_ = Kind::Wild;
-    bool retire_ = false, jumper_ = false, seeksDismissal_ = false, survivor_ = false, conqueror_ = false;
+    bool retire_ = false, jumper_ = false, seeksDismissal_ = false, survivor_ = false, conqueror_ = false,
+         patient_ = false, careerist_ = false;
     int recklessGoal_ = 0, quitDay_ = 0;
     int depth_ = 0;
     QDateTime moment_{QDate(2031, 5, 7), QTime(9, 0)};
