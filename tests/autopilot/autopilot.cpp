@@ -242,10 +242,12 @@ private:
             int full = platform::vk::D0;
             g.Form_KeyDown(full, 0);
         } else if (kind_ == Kind::Veteran) {
-            // fast over long ways while the fuel allows, else slowly: at 30 % the fuel goes three
+            // fast over long ways while the fuel allows (to a friendly object, where the tanks
+            // are filled, down to a small reserve), else slowly: at 30 % the fuel goes three
             // times as far, and a patrol spends more days among the Torvans
             const double fullWay = 0.02 * Dst / (TopSpd * std::max(0.3, 1.0 - Drg));
-            int power = Dst > 8000 && Ful - fullWay > 0.5 ? platform::vk::D0 : platform::vk::D3;
+            const double spare = headingFriendly() ? 0.12 : 0.5;
+            int power = Dst > 8000 && Ful - fullWay > spare ? platform::vk::D0 : platform::vk::D3;
             g.Form_KeyDown(power, 0);
         } else if (chance(60)) {
             changePower(g);
@@ -275,6 +277,7 @@ private:
     static bool humanOwned(int i) { return friendlyObject(i) && ObjOwn[i] == txt::Humans(); }
     static bool humanPlanet(int i) { return humanOwned(i) && ObjKnd[i] == txt::Planet(); }
     static double distTo(int i) { return std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY); }
+    static bool inWar(double x, double y) { return std::hypot(x - GalCtrX, y - GalCtrY) <= WarRadius; }
 
     // The fuel the way to the nearest friendly object takes at the pilot's power p: a day
     // takes 0.02 p² of fuel and goes TopSpd p (1 - drag) ly. The fighter flies at 30 %.
@@ -290,8 +293,9 @@ private:
 
     bool weak() const
     {
-        const bool hullLow = Str < 0.6f * StrMax && !(jumper_ && WrmGen == True);   // the jumper lets the hull go
-        return Ful < 1.4 * fuelHome() + 0.08 || hullLow || Amm < (patient_ ? 11 : AmmMax / 3 + 1);
+        // the jumper lets the hull go, the patient keeps it worn
+        const bool hullLow = Str < (patient_ ? 0.1f : 0.6f) * StrMax && !(jumper_ && WrmGen == True);
+        return Ful < 1.4 * fuelHome() + 0.08 || hullLow || Amm < (patient_ ? 5 : AmmMax / 3 + 1);
     }
 
     template <class Pred>
@@ -316,7 +320,7 @@ private:
         double bestD = 1e30;
         for (int i : set) {
             if (distTo(i) < 1) continue;
-            const double d = distTo(i) + (std::hypot(ObjX[i] - GalCtrX, ObjY[i] - GalCtrY) > WarRadius ? 15000 : 0);
+            const double d = distTo(i) + (inWar(ObjX[i], ObjY[i]) ? 0 : 15000);
             if (d < bestD) bestD = d, best = i;
         }
         return best;
@@ -342,6 +346,11 @@ private:
     }
     static bool retirementAge() { return GamDat >= 221520; }
 
+    // The Torvan ships expected in a sector.
+    static double ships(int col, int row) { return FltTvn0 > 0 ? FltTvn * SekTvn[col][row] / FltTvn0 : 0; }
+    static double sectorX(int row) { return (7.2 - row) * 10000; }
+    static double sectorY(int col) { return (4.5 - col) * 10000; }
+
     // The fighter: what the ship needs first, a promotion when it is due, then the Torvans.
     void veteranCourse(frmGam& g)
     {
@@ -355,13 +364,17 @@ private:
         auto allowed = [&](int i) {
             return !(oldAge && !goHome && humanPlanet(i)) && !(waitsForAdmiral && humanPlanet(i) && ObjCtl[i] == txt::Humans());
         };
-        auto pick = [&](auto pred) { return nearest(objects([&](int i) { return pred(i) && allowed(i); })); };
+        // inside the theatre of war if there is one such
+        auto pick = [&](auto pred) {
+            const int inside = nearest(objects([&](int i) { return pred(i) && allowed(i) && inWar(ObjX[i], ObjY[i]); }));
+            return inside >= 0 ? inside : nearest(objects([&](int i) { return pred(i) && allowed(i); }));
+        };
         const bool fuelLow = Ful < 1.5 * fuelHome() + 0.15;
         int target = -1;
         if (goHome) target = pick(humanPlanet);
         else if (fuelLow) target = pick(friendlyObject);
-        else if (Amm < (patient_ ? 11 : AmmMax / 2)) target = pick(humanOwned);
-        else if (Str < 0.7f * StrMax && !(jumper_ && WrmGen == True)) target = pick(friendlyObject);
+        else if (Amm < (patient_ ? 5 : AmmMax / 2)) target = pick(humanOwned);
+        else if (Str < (patient_ ? 0.12f : 0.7f) * StrMax && !(jumper_ && WrmGen == True)) target = pick(friendlyObject);
         else if (WrmGen == True && WrmSts == False) target = pick(humanOwned);
         else if (promotable() && !waitsForAdmiral) target = pick([](int i) { return humanPlanet(i) && ObjCtl[i] == txt::Humans(); });
         if (target >= 0) return clickObject(g, target);
@@ -378,10 +391,8 @@ private:
         double bestScore = 1e30;
         for (int i : objects([](int i) { return ObjCtl[i] == txt::Torvans(); })) {
             const double d = distTo(i);
-            if (d > reach || (distTo(i) < 1) || (patient_ && Amm <= 20)) continue;
-            // the patient burns his rounds on the nearest that no volley can take
-            if (patient_ && ObjDef[i] < 150) continue;
-            const double score = fightDue || patient_ ? d : ObjDef[i] + d / 20 + below(200);
+            if (d > reach || (distTo(i) < 1) || patient_) continue;   // the patient meets vessels only
+            const double score = fightDue ? d : ObjDef[i] + d / 20 + below(200);
             if (score < bestScore) bestScore = score, best = i;
         }
         if (best >= 0 && (fightDue || chance(90))) return clickObject(g, best);
@@ -556,7 +567,7 @@ private:
         // the fighter never declines a fight while the hull holds (declining costs courage;
         // with few rounds he fires them all and escapes, which costs nothing); the patient
         // attacks an object only with rounds to spare, which earns courage
-        case Kind::Veteran: return Str >= 0.4f * StrMax && (!patient_ || Amm > 20);
+        case Kind::Veteran: return Str >= 0.4f * StrMax && !patient_;
         case Kind::Coward: return false;
         case Kind::Reckless: return chance(30);
         default: return chance(85);
@@ -565,7 +576,7 @@ private:
     bool attackVessel()
     {
         switch (kind_) {
-        case Kind::Veteran: return Str >= 0.4f * StrMax;
+        case Kind::Veteran: return Str >= (patient_ ? 0.05f : 0.4f) * StrMax;
         case Kind::Coward: return false;
         case Kind::Reckless: return chance(20);
         default: return chance(85);
@@ -574,9 +585,11 @@ private:
     // The survivor holds the war in the balance: a destroyed vessel lowers the Torvans'
     // morale and raises the allies', a capture moves resources to the allies. He spares the
     // Torvans what they cannot afford to lose.
-    static bool spareVessels()
+    // (The careerist minds only the Torvans' end: sparing a vessel costs him courage.)
+    bool spareVessels() const
     {
-        return MrlTvn < 98.6f || (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f || (FltMen + FltApr) / 3.0 / MrlTvn * 100 > 0.8 * FltTvn;
+        return MrlTvn < 98.6f || (!careerist_ && (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f) ||
+               (FltMen + FltApr) / 3.0 / MrlTvn * 100 > 0.8 * FltTvn;
     }
     static bool spareObjects() { return 25.0 / MrlTvn * 100 > 0.7 * ObjTvn || ObjMen + ObjApr > 1.3 * ObjTvn; }
 
@@ -633,30 +646,36 @@ private:
         const long ship = std::lround(b.shpShp.Left());
         const bool incoming = b.tmrEnmMisFly.Enabled() && b.shpEnmMis.Visible() && std::lround(b.shpEnmMis.Left()) < ship;
         const long next = incoming ? std::lround(b.shpEnmMis.Left() + 1) : -100;
-        if (next == ship) return ship > 4 ? Left : Right;   // the step through the missile
         const bool object = BatTgt != 99;
+        if (patient_) return fightPatiently(b, ship, next);
+        if (next == ship) return ship > 4 ? Left : Right;   // the step through the missile
         // an object's defense is worn down to the last round (the damage stays after an
         // escape, and with no rounds left no vessel is met on the way back)
         if (Str < 0.3f * StrMax || Amm == 0) return Esc;
         // the survivor keeps the war going: with the Torvans near their end he fights from
         // afar and leaves the opponent alive
-        const bool harmless = patient_ || (survivor_ && (object ? spareObjects() : spareVessels())) || (conqueror_ && !object);
+        const bool harmless = (survivor_ && (object ? spareObjects() : spareVessels())) || (conqueror_ && !object);
         const long hold = harmless ? 46 : 5;
-        // with 20 rounds or fewer an escape costs no courage. The patient spends two of
-        // them on a vessel (a hit is a fight), keeping the rest for the next; with more he
-        // fires them down to 20, and lets a vessel that would not survive the next hit go
-        // only while the Torvans' morale is low.
-        const bool lastHit = EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1;
-        if (patient_ && !object) {
-            if (Amm <= 20 && (ammBefore_ - Amm >= 2 || Amm <= 1)) return Esc;
-            if (lastHit && MrlTvn < 98.5f) return Esc;
-        } else if (harmless && (Amm <= 20 || lastHit)) {
-            return Esc;
-        }
+        // with 20 rounds or fewer an escape costs no courage
+        if (harmless && (Amm <= 20 || EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1)) return Esc;
         if (b.WpnRdy() && Amm > 0) return Space;
         if (ship > hold && next != ship - 1) return Left;
         if (ship < hold && next != ship + 1) return Right;
         return 0;
+    }
+
+    // The patient destroys nothing and yet keeps his crew's respect: with the hull at a quarter
+    // or less, attacking a vessel earns courage and leaving the battle costs none. So he lets
+    // the first opponents wear the hull down (close in, no fire, no dodging), then meets each
+    // vessel with one hit, which can never destroy it, and escapes.
+    int fightPatiently(frmBat& b, long ship, long next)
+    {
+        using namespace platform::vk;
+        if (Str > 0.25f * StrMax) return ship > 5 ? Left : 0;
+        if (Amm > 0 && ammBefore_ == Amm && EnmStr > 10 * std::pow(WpnFac, double(ship - 2)) + 1)
+            return b.WpnRdy() ? Space : (next == ship ? (ship > 4 ? Left : Right) : 0);
+        if (next == ship) return ship > 4 ? Left : Right;
+        return Esc;
     }
 
     void onCapture(platform::Form& f)
@@ -679,7 +698,7 @@ private:
         using namespace platform::vk;
         static const int services[] = {F1, F2, F3, F4, F5, F6, F9, F10, F12};
         const bool refuels = !(kind_ == Kind::Reckless && recklessGoal_ == 2);
-        const bool repairs = !(jumper_ && WrmGen == True);
+        const bool repairs = !(jumper_ && WrmGen == True) && !(patient_ && Str > 0.1f * StrMax);
         int key = Esc;
         if (kind_ == Kind::Deserter && careerDays_ >= quitDay_ && s.cmdQut.Visible()) key = F12;
         else if (s.cmdTnk.Visible() && Ful < 0.95f && refuels) key = F1;
