@@ -287,7 +287,7 @@ private:
         for (int i = 0; i < ObjCnt; ++i)
             if (friendlyObject(i) && i != ObjCur) best = std::min(best, distTo(i));
         const double p = kind_ == Kind::Veteran ? 0.3 : 1.0;
-        return TopSpd > 0 ? 0.02 * p * best / (TopSpd * std::max(0.3, 1.0 - Drg)) : 1.0;
+        return TopSpd > 0 ? 0.02 * p * best / (TopSpd * std::max(0.1, 1.0 - Drg)) : 1.0;
     }
     bool headingFriendly() const { return ObjCur != NoObj && friendlyObject(ObjCur); }
 
@@ -351,6 +351,21 @@ private:
     static double sectorX(int row) { return (7.2 - row) * 10000; }
     static double sectorY(int col) { return (4.5 - col) * 10000; }
 
+    // A friendly object beyond the tanks' reach (at 30 % power and the worst drag) is reached
+    // by way of the friendly object within reach nearest to it, where the tanks are filled.
+    int stopOnTheWay(int target)
+    {
+        const double reach = 0.8 * TopSpd * 0.3 * 0.3 * std::max(0.0, Ful - 0.05) / (0.02 * 0.09);
+        if (distTo(target) <= reach) return target;
+        int via = target;
+        double best = distTo(target);
+        for (int i : objects(friendlyObject)) {
+            const double d = std::hypot(ObjX[i] - ObjX[target], ObjY[i] - ObjY[target]);
+            if (distTo(i) >= 1 && distTo(i) <= reach && d < best) best = d, via = i;
+        }
+        return via;
+    }
+
     // The fighter: what the ship needs first, a promotion when it is due, then the Torvans.
     void veteranCourse(frmGam& g)
     {
@@ -377,7 +392,7 @@ private:
         else if (Str < (patient_ ? 0.12f : 0.7f) * StrMax && !(jumper_ && WrmGen == True)) target = pick(friendlyObject);
         else if (WrmGen == True && WrmSts == False) target = pick(humanOwned);
         else if (promotable() && !waitsForAdmiral) target = pick([](int i) { return humanPlanet(i) && ObjCtl[i] == txt::Humans(); });
-        if (target >= 0) return clickObject(g, target);
+        if (target >= 0) return clickObject(g, stopOnTheWay(target));
         if (jumper_ && WrmSts == True) {   // far away, as far as the map goes
             const double a = below(360) * M_PI / 180, r = 30000 + below(40000);
             const double x = std::clamp(CrdPosX + r * std::cos(a), -34000.0, 88000.0), y = std::clamp(CrdPosY + r * std::sin(a), -61000.0, 61000.0);
@@ -585,10 +600,10 @@ private:
     // The survivor holds the war in the balance: a destroyed vessel lowers the Torvans'
     // morale and raises the allies', a capture moves resources to the allies. He spares the
     // Torvans what they cannot afford to lose.
-    // (The careerist minds only the Torvans' end: sparing a vessel costs him courage.)
+    // (The careerist minds only the Torvans' near end: sparing a vessel costs him courage.)
     bool spareVessels() const
     {
-        return MrlTvn < 98.6f || (!careerist_ && (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f) ||
+        return MrlTvn < (careerist_ ? 97.8f : 98.6f) || (!careerist_ && (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f) ||
                (FltMen + FltApr) / 3.0 / MrlTvn * 100 > 0.8 * FltTvn;
     }
     static bool spareObjects() { return 25.0 / MrlTvn * 100 > 0.7 * ObjTvn || ObjMen + ObjApr > 1.3 * ObjTvn; }
@@ -675,7 +690,7 @@ private:
         if (Amm > 0 && ammBefore_ == Amm && EnmStr > 10 * std::pow(WpnFac, double(ship - 2)) + 1)
             return b.WpnRdy() ? Space : (next == ship ? (ship > 4 ? Left : Right) : 0);
         if (next == ship) return ship > 4 ? Left : Right;
-        return Esc;
+        return b.tmrFrdMisFly.Enabled() ? 0 : Esc;   // away once the hit is made
     }
 
     void onCapture(platform::Form& f)
@@ -821,7 +836,8 @@ private:
         if (!Forms::loaded<frmGam>() || !Forms::get<frmGam>().Visible())
             return fail(QStringLiteral("the new-game dialog started no career"));
         frmGam& g = Forms::get<frmGam>();
-        if (chance(30) != g.ApaOn()) g.cmdAut_Click();   // most pilots let the power follow the fuel
+        // most pilots let the power follow the fuel, the fighters all
+        if ((kind_ == Kind::Veteran || chance(30)) != g.ApaOn()) g.cmdAut_Click();
         careerDays_ = 0;
         lastBackup_.clear();
         lastStation_ = nullptr;
