@@ -8,7 +8,8 @@
 //
 // --from K starts with the K-th career of the seed's run (each career has its own seeds), so
 // that a faulty career is replayed alone. AUTOPILOT_KIND=1..5 plays every career as one kind
-// of officer (fighter, wild, coward, deserter, reckless); AUTOPILOT_TRACE=1 traces each step.
+// of officer (fighter, wild, coward, deserter, reckless), AUTOPILOT_VARIANT=patient, careerist,
+// survivor, conqueror or jumper every fighter as one variant; AUTOPILOT_TRACE=1 traces each step.
 //
 // Checked all the time: every day no NaN or infinite number and no negative fleet in the
 // state and the grids; at every autosave the backup equals the state that wrote it, reads
@@ -294,8 +295,8 @@ private:
     bool weak() const
     {
         // the jumper lets the hull go, the patient keeps it worn
-        const bool hullLow = Str < (patient_ ? 0.1f : 0.6f) * StrMax && !(jumper_ && WrmGen == True);
-        return Ful < 1.4 * fuelHome() + 0.08 || hullLow || Amm < (patient_ ? 5 : AmmMax / 3 + 1);
+        const bool hullLow = Str < (wounded() ? 0.1f : 0.6f) * StrMax && !(jumper_ && WrmGen == True);
+        return Ful < 1.4 * fuelHome() + 0.08 || hullLow || Amm < (wounded() ? 22 : AmmMax / 3 + 1);
     }
 
     template <class Pred>
@@ -388,8 +389,9 @@ private:
         int target = -1;
         if (goHome) target = pick(humanPlanet);
         else if (fuelLow) target = pick(friendlyObject);
-        else if (Amm < (patient_ ? 5 : AmmMax / 2)) target = pick(humanOwned);
-        else if (Str < (patient_ ? 0.12f : 0.7f) * StrMax && !(jumper_ && WrmGen == True)) target = pick(friendlyObject);
+        // (with a worn hull the rounds buy courage: an attack earns it only with 21 or more)
+        else if (Amm < (wounded() ? 22 : AmmMax / 2)) target = pick(humanOwned);
+        else if (Str < (wounded() ? 0.12f : 0.7f) * StrMax && !(jumper_ && WrmGen == True)) target = pick(friendlyObject);
         else if (WrmGen == True && WrmSts == False) target = pick(humanOwned);
         else if (promotable() && !waitsForAdmiral) target = pick([](int i) { return humanPlanet(i) && ObjCtl[i] == txt::Humans(); });
         if (target >= 0) return clickObject(g, stopOnTheWay(target));
@@ -406,8 +408,11 @@ private:
         double bestScore = 1e30;
         for (int i : objects([](int i) { return ObjCtl[i] == txt::Torvans(); })) {
             const double d = distTo(i);
-            if (d > reach || (distTo(i) < 1) || patient_) continue;   // the patient meets vessels only
-            const double score = fightDue ? d : ObjDef[i] + d / 20 + below(200);
+            if (d > reach || (distTo(i) < 1) || wounded()) continue;   // a worn hull meets vessels only
+            // (the careerist prefers planets: their capture brings the most merit for the
+            // Torvans' morale it costs)
+            const double planet = careerist_ && ObjKnd[i] == txt::Planet() ? 500 : 0;
+            const double score = fightDue ? d : ObjDef[i] - planet + d / 20 + below(200);
             if (score < bestScore) bestScore = score, best = i;
         }
         if (best >= 0 && (fightDue || chance(90))) return clickObject(g, best);
@@ -580,9 +585,9 @@ private:
     {
         switch (kind_) {
         // the fighter never declines a fight while the hull holds (declining costs courage;
-        // with few rounds he fires them all and escapes, which costs nothing); the patient
-        // attacks an object only with rounds to spare, which earns courage
-        case Kind::Veteran: return Str >= 0.4f * StrMax && !patient_;
+        // with few rounds he fires them all and escapes, which costs nothing); with a worn
+        // hull he leaves objects alone
+        case Kind::Veteran: return Str >= 0.4f * StrMax && !wounded();
         case Kind::Coward: return false;
         case Kind::Reckless: return chance(30);
         default: return chance(85);
@@ -591,7 +596,7 @@ private:
     bool attackVessel()
     {
         switch (kind_) {
-        case Kind::Veteran: return Str >= (patient_ ? 0.05f : 0.4f) * StrMax;
+        case Kind::Veteran: return Str >= (wounded() ? 0.05f : 0.4f) * StrMax;
         case Kind::Coward: return false;
         case Kind::Reckless: return chance(20);
         default: return chance(85);
@@ -600,13 +605,16 @@ private:
     // The survivor holds the war in the balance: a destroyed vessel lowers the Torvans'
     // morale and raises the allies', a capture moves resources to the allies. He spares the
     // Torvans what they cannot afford to lose.
-    // (The careerist minds only the Torvans' near end: sparing a vessel costs him courage.)
+    // (The careerist minds only the Torvans' end.)
     bool spareVessels() const
     {
-        return MrlTvn < (careerist_ ? 97.8f : 98.6f) || (!careerist_ && (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f) ||
+        return MrlTvn < (careerist_ ? 100.0f : 98.6f) || (!careerist_ && (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f) ||
                (FltMen + FltApr) / 3.0 / MrlTvn * 100 > 0.8 * FltTvn;
     }
-    static bool spareObjects() { return 25.0 / MrlTvn * 100 > 0.7 * ObjTvn || ObjMen + ObjApr > 1.3 * ObjTvn; }
+    bool spareObjects() const
+    {
+        return 25.0 / MrlTvn * 100 > 0.7 * ObjTvn || ObjMen + ObjApr > 1.3 * ObjTvn || (careerist_ && MrlTvn < 97.8f);
+    }
 
     bool quits() { return kind_ == Kind::Deserter || (kind_ == Kind::Wild && chance(50)); }
 
@@ -662,7 +670,7 @@ private:
         const bool incoming = b.tmrEnmMisFly.Enabled() && b.shpEnmMis.Visible() && std::lround(b.shpEnmMis.Left()) < ship;
         const long next = incoming ? std::lround(b.shpEnmMis.Left() + 1) : -100;
         const bool object = BatTgt != 99;
-        if (patient_) return fightPatiently(b, ship, next);
+        if (wounded()) return fightPatiently(b, ship, next);
         if (next == ship) return ship > 4 ? Left : Right;   // the step through the missile
         // an object's defense is worn down to the last round (the damage stays after an
         // escape, and with no rounds left no vessel is met on the way back)
@@ -671,13 +679,20 @@ private:
         // afar and leaves the opponent alive
         const bool harmless = (survivor_ && (object ? spareObjects() : spareVessels())) || (conqueror_ && !object);
         const long hold = harmless ? 46 : 5;
-        // with 20 rounds or fewer an escape costs no courage
-        if (harmless && (Amm <= 20 || EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1)) return Esc;
+        // with 20 rounds or fewer an escape costs no courage; with more the careerist rather
+        // destroys a vessel that the next hit would destroy, unless the Torvans are near panic
+        const bool lastHit = EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1;
+        if (harmless && (Amm <= 20 || (lastHit && !(careerist_ && !object && MrlTvn >= 99.0f)))) return Esc;
         if (b.WpnRdy() && Amm > 0) return Space;
         if (ship > hold && next != ship - 1) return Left;
         if (ship < hold && next != ship + 1) return Right;
         return 0;
     }
+
+    // Who fights with a worn hull: the patient, the jumper once he has a generator, and the
+    // careerist once he has the merits for Admiral (he then only waits for the age of 60).
+    bool wounded() const { return patient_ || (jumper_ && WrmGen == True) || admiralMerits(); }
+    bool admiralMerits() const { return careerist_ && Rnk == 7 && MrtPts > 3599; }
 
     // The patient destroys nothing and yet keeps his crew's respect: with the hull at a quarter
     // or less, attacking a vessel earns courage and leaving the battle costs none. So he lets
@@ -713,7 +728,7 @@ private:
         using namespace platform::vk;
         static const int services[] = {F1, F2, F3, F4, F5, F6, F9, F10, F12};
         const bool refuels = !(kind_ == Kind::Reckless && recklessGoal_ == 2);
-        const bool repairs = !(jumper_ && WrmGen == True) && !(patient_ && Str > 0.1f * StrMax);
+        const bool repairs = !(jumper_ && WrmGen == True) && !(wounded() && Str > 0.1f * StrMax);
         int key = Esc;
         if (kind_ == Kind::Deserter && careerDays_ >= quitDay_ && s.cmdQut.Visible()) key = F12;
         else if (s.cmdTnk.Visible() && Ful < 0.95f && refuels) key = F1;
@@ -900,6 +915,14 @@ private:
         retire_ = careerist_ || (!patient_ && chance(50));
         jumper_ = veteran && !patient_ && chance(careerist_ ? 40 : 35);
         conqueror_ = veteran && !survivor_ && chance(50);   // takes objects, spares vessels
+        if (veteran && !forcedVariant_.isEmpty()) {   // one variant of the fighter for every career
+            patient_ = forcedVariant_ == QLatin1String("patient");
+            careerist_ = forcedVariant_ == QLatin1String("careerist");
+            survivor_ = patient_ || careerist_ || forcedVariant_ == QLatin1String("survivor");
+            conqueror_ = forcedVariant_ == QLatin1String("conqueror");
+            jumper_ = forcedVariant_ == QLatin1String("jumper") || (careerist_ && jumper_);
+            retire_ = careerist_ || (!patient_ && retire_);
+        }
         seeksDismissal_ = chance(60);
         recklessGoal_ = below(3);
         quitDay_ = 50 + below(600);
@@ -948,6 +971,7 @@ private:
     float repBefore_ = 0, strBefore_ = 0;
     int ammBefore_ = 0;
     int forcedKind_ = qEnvironmentVariableIntValue("AUTOPILOT_KIND") - 1;
+    QString forcedVariant_ = qEnvironmentVariable("AUTOPILOT_VARIANT");
     Kind kind_ = Kind::Wild;
     bool retire_ = false, jumper_ = false, seeksDismissal_ = false, survivor_ = false, conqueror_ = false,
          patient_ = false, careerist_ = false;
