@@ -362,24 +362,31 @@ private:
         double best = distTo(target);
         for (int i : objects(friendlyObject)) {
             const double d = std::hypot(ObjX[i] - ObjX[target], ObjY[i] - ObjY[target]);
-            if (distTo(i) >= 1 && distTo(i) <= reach && d < best) best = d, via = i;
+            if (distTo(i) >= 1 && distTo(i) <= reach && d < best && !keepsOff(i)) best = d, via = i;
         }
         return via;
     }
 
     // The fighter: what the ship needs first, a promotion when it is due, then the Torvans.
+    // After 60 the stayer keeps off the human planets (arriving at one ends the career), and
+    // so does a General who has not yet the merits for Admiral.
+    bool goesHome() const
+    {
+        const bool admiralSoon = careerist_ && Rnk == 7 && !(MrtPts > 3599 && DayNoPrm > 365 && Rep > 0);
+        return retirementAge() && retire_ && !admiralSoon;
+    }
+    // Before 60 a General who means to retire as Admiral keeps off where Command promotes.
+    bool waitsForAdmiral() const { return careerist_ && Rnk == 7 && !retirementAge(); }
+    bool keepsOff(int i) const
+    {
+        return (retirementAge() && !goesHome() && humanPlanet(i)) ||
+               (waitsForAdmiral() && humanPlanet(i) && ObjCtl[i] == txt::Humans());
+    }
+
     void veteranCourse(frmGam& g)
     {
-        const bool oldAge = retirementAge();
-        // the stayer keeps off the human planets after 60, and so does a General who has not
-        // yet the merits for Admiral
-        const bool admiralSoon = careerist_ && Rnk == 7 && !(MrtPts > 3599 && DayNoPrm > 365 && Rep > 0);
-        const bool goHome = oldAge && retire_ && !admiralSoon;
-        // before 60 a General who means to retire as Admiral keeps off where Command promotes
-        const bool waitsForAdmiral = careerist_ && Rnk == 7 && !oldAge;
-        auto allowed = [&](int i) {
-            return !(oldAge && !goHome && humanPlanet(i)) && !(waitsForAdmiral && humanPlanet(i) && ObjCtl[i] == txt::Humans());
-        };
+        const bool goHome = goesHome();
+        auto allowed = [&](int i) { return !keepsOff(i); };
         // inside the theatre of war if there is one such
         auto pick = [&](auto pred) {
             const int inside = nearest(objects([&](int i) { return pred(i) && allowed(i) && inWar(ObjX[i], ObjY[i]); }));
@@ -393,7 +400,7 @@ private:
         else if (Amm < (wounded() ? 22 : AmmMax / 2)) target = pick(humanOwned);
         else if (Str < (wounded() ? 0.12f : 0.7f) * StrMax && !(jumper_ && WrmGen == True)) target = pick(friendlyObject);
         else if (WrmGen == True && WrmSts == False) target = pick(humanOwned);
-        else if (promotable() && !waitsForAdmiral) target = pick([](int i) { return humanPlanet(i) && ObjCtl[i] == txt::Humans(); });
+        else if (promotable() && !waitsForAdmiral()) target = pick([](int i) { return humanPlanet(i) && ObjCtl[i] == txt::Humans(); });
         if (target >= 0) return clickObject(g, stopOnTheWay(target));
         if (jumper_ && WrmSts == True) {   // far away, as far as the map goes
             const double a = below(360) * M_PI / 180, r = 30000 + below(40000);
@@ -446,7 +453,7 @@ private:
             double viaD = std::hypot(bx - CrdPosX, by - CrdPosY) - 5000;
             for (int i : objects(friendlyObject)) {
                 const double d = std::hypot(bx - ObjX[i], by - ObjY[i]);
-                if (distTo(i) >= 1 && distTo(i) < 0.8 * slowReach && d < viaD) viaD = d, via = i;
+                if (distTo(i) >= 1 && distTo(i) < 0.8 * slowReach && d < viaD && !keepsOff(i)) viaD = d, via = i;
             }
             if (via >= 0) return clickObject(g, via);
         }
@@ -938,8 +945,9 @@ private:
         d.txtPlyFstNam.setText(randomName(20));
         d.txtPlyNikNam.setText(chance(50) ? randomName(20) : QString());
         // levels from the hardest (0) to the easiest (4): the patient waits for an easy war to
-        // end by itself, the careerist needs an even one that lasts, the conqueror a middling one
-        const int level = patient_ ? 3 + below(2) : careerist_ ? 2 : conqueror_ && chance(60) ? 3 : below(5);
+        // end by itself, the careerist needs a war that lasts and yet offers merit, the conqueror
+        // a middling one
+        const int level = patient_ ? 3 + below(2) : careerist_ ? 1 + below(2) : conqueror_ && chance(60) ? 3 : below(5);
         d.lblDff_Click(level);
         d.cmdOK_Click();
     }
