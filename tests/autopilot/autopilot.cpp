@@ -913,11 +913,11 @@ private:
     {
         const int r = below(100);
         if (forcedKind_ >= 0) kind_ = Kind(forcedKind_);
-        else kind_ = r < 45 ? Kind::Veteran : r < 63 ? Kind::Wild : r < 73 ? Kind::Coward : r < 81 ? Kind::Deserter : Kind::Reckless;
+        else kind_ = r < 50 ? Kind::Veteran : r < 65 ? Kind::Wild : r < 75 ? Kind::Coward : r < 83 ? Kind::Deserter : Kind::Reckless;
         const bool veteran = kind_ == Kind::Veteran;
         const int variant = below(100);
         patient_ = veteran && variant < 25;                      // kills nothing, outlasts the war
-        careerist_ = veteran && variant >= 25 && variant < 55;   // rises in rank, retires at 60
+        careerist_ = veteran && variant >= 25 && variant < 60;   // rises in rank, retires at 60
         survivor_ = patient_ || careerist_ || (veteran && chance(30));
         retire_ = careerist_ || (!patient_ && chance(50));
         jumper_ = veteran && !patient_ && chance(careerist_ ? 40 : 35);
