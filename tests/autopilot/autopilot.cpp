@@ -347,7 +347,7 @@ private:
     }
     static bool retirementAge() { return GamDat >= 221520; }
 
-    // The Torvan ships expected in a sector.
+    // The Torvan ships expected in a sector, and the sector's centre.
     static double ships(int col, int row) { return FltTvn0 > 0 ? FltTvn * SekTvn[col][row] / FltTvn0 : 0; }
     static double sectorX(int row) { return (7.2 - row) * 10000; }
     static double sectorY(int col) { return (4.5 - col) * 10000; }
@@ -433,15 +433,14 @@ private:
         double best = -1e300, bx = CrdPosX, by = CrdPosY;
         for (int row = 0; row < 10; ++row)
             for (int col = 0; col < 10; ++col) {
-                double x = (7.2 - row) * 10000 + below(8001) - 4000, y = (4.5 - col) * 10000 + below(8001) - 4000;
+                double x = sectorX(row) + below(8001) - 4000, y = sectorY(col) + below(8001) - 4000;
                 // the corners lie beyond 50000 ly from the centre, where the crew loses heart
                 const double r = std::hypot(x - GalCtrX, y - GalCtrY);
                 if (r > 0.95 * WarRadius) x = GalCtrX + (x - GalCtrX) * 0.95 * WarRadius / r, y = GalCtrY + (y - GalCtrY) * 0.95 * WarRadius / r;
                 const double d = std::hypot(x - CrdPosX, y - CrdPosY);
                 // in a hurry for a fight: the fewest days to get there and meet a vessel (at
                 // about 200 ly a day, and a contact chance of 0.00134 a day per Torvan ship)
-                const double ships = FltTvn0 > 0 ? FltTvn * SekTvn[col][row] / FltTvn0 : 0;
-                const double score = near ? -(d / 200 + 1 / (0.00134 * std::max(ships, 1e-3)))
+                const double score = near ? -(d / 200 + 1 / (0.00134 * std::max(ships(col, row), 1e-3)))
                                           : SekTvn[col][row] / (1 + d / 8000);
                 if (score > best) best = score, bx = x, by = y;
             }
@@ -612,7 +611,8 @@ private:
     // The survivor holds the war in the balance: a destroyed vessel lowers the Torvans'
     // morale and raises the allies', a capture moves resources to the allies. He spares the
     // Torvans what they cannot afford to lose.
-    // (The careerist minds only the Torvans' end.)
+    // (The careerist spares vessels while the Torvans' morale is below 100, whatever the
+    // allies' morale: every capture he needs for his merits costs the Torvans some.)
     bool spareVessels() const
     {
         return MrlTvn < (careerist_ ? 100.0f : 98.6f) || (!careerist_ && (MrlMen + MrlApr) / 2 > MrlTvn + 1.5f) ||
