@@ -238,10 +238,12 @@ private:
         int key = platform::vk::F8;   // the fastest days
         g.Form_KeyDown(key, 0);
         if (kind_ == Kind::Reckless) {
-            // the reckless keep full power; only the one heading for the centre lets it follow the fuel
+            // the reckless keep full power (the one who flies until the tanks are dry 30 %, which
+            // takes him three times as far); only the one heading for the centre lets it follow
+            // the fuel
             if (g.ApaOn() != saving_) g.cmdAut_Click();
-            int full = platform::vk::D0;
-            g.Form_KeyDown(full, 0);
+            int power = recklessGoal_ == 2 ? platform::vk::D3 : platform::vk::D0;
+            g.Form_KeyDown(power, 0);
         } else if (kind_ == Kind::Veteran) {
             // fast over long ways while the fuel allows (to a friendly object, where the tanks
             // are filled, down to a small reserve), else slowly: at 30 % the fuel goes three
@@ -495,7 +497,15 @@ private:
             return clickPoint(g, std::clamp(CrdPosX + ux[side] * step, -34000.0, 88000.0),
                               std::clamp(CrdPosY + uy[side] * step, -61000.0, 61000.0));
         }
-        // on and on between random points, never filling up
+        // on and on between random points, never filling up; now and then into the sector
+        // where the Torvans are strongest
+        if (chance(40)) {
+            int bestCol = 0, bestRow = 0;
+            for (int row = 0; row < 10; ++row)
+                for (int col = 0; col < 10; ++col)
+                    if (ships(col, row) > ships(bestCol, bestRow)) bestCol = col, bestRow = row;
+            return clickPoint(g, sectorX(bestRow) + below(6001) - 3000, sectorY(bestCol) + below(6001) - 3000);
+        }
         clickPoint(g, CrdPosX + below(40001) - 20000, CrdPosY + below(40001) - 20000);
     }
 
