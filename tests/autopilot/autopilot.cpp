@@ -95,6 +95,14 @@ struct Report {
 long heapKb() { return long(mallinfo2().uordblks / 1024); }
 long mappedKb() { return long(mallinfo2().hblkhd / 1024); }
 
+// Under AddressSanitizer freed memory waits in a quarantine of up to 256 MB, so the resident
+// memory tells nothing about leaks there; LeakSanitizer checks them at the end instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
 long rssKb()
 {
     QFile f(QStringLiteral("/proc/self/statm"));
@@ -902,7 +910,7 @@ private:
         const long kb = rssKb();
         r_.peakKb = std::max(r_.peakKb, kb);
         if (r_.careers == 1) firstKb_ = kb;
-        else if (kb > firstKb_ + 40 * 1024)
+        else if (kb > firstKb_ + 40 * 1024 && !UnderAddressSanitizer)
             return fail(QStringLiteral("memory grew from %1 kB after the first career to %2 kB").arg(firstKb_).arg(kb));
         std::fprintf(stderr, "career %d: level %.2f, rank %d, merit %d, courage %.1f, capture count %d; fleets %.0f %.0f %.0f, morale %.1f %.1f %.1f, resources %d %d %d\n",
                      career(), double(Dff), int(Rnk), int(MrtPts), double(Rep), int(CapCnt), double(FltMen), double(FltApr), double(FltTvn),
