@@ -289,6 +289,12 @@ private:
     static bool humanPlanet(int i) { return humanOwned(i) && ObjKnd[i] == txt::Planet(); }
     static double distTo(int i) { return std::hypot(ObjX[i] - CrdPosX, ObjY[i] - CrdPosY); }
     static bool inWar(double x, double y) { return std::hypot(x - GalCtrX, y - GalCtrY) <= WarRadius; }
+    // A point pulled towards the centre to lie within `most` ly of it.
+    static void keepWithin(double most, double& x, double& y)
+    {
+        const double r = std::hypot(x - GalCtrX, y - GalCtrY);
+        if (r > most) x = GalCtrX + (x - GalCtrX) * most / r, y = GalCtrY + (y - GalCtrY) * most / r;
+    }
 
     // The fuel the way to the nearest friendly object takes at the pilot's power p: a day
     // takes 0.02 p² of fuel and goes TopSpd p (1 - drag) ly. The fighter flies at 30 %.
@@ -377,7 +383,6 @@ private:
         return via;
     }
 
-    // The fighter: what the ship needs first, a promotion when it is due, then the Torvans.
     // After 60 the stayer keeps off the human planets (arriving at one ends the career), and
     // so does a General who has not yet the merits for Admiral.
     bool goesHome() const
@@ -393,6 +398,7 @@ private:
                (waitsForAdmiral() && humanPlanet(i) && ObjCtl[i] == txt::Humans());
     }
 
+    // The fighter: what the ship needs first, a promotion when it is due, then the Torvans.
     void veteranCourse(frmGam& g)
     {
         const bool goHome = goesHome();
@@ -445,8 +451,7 @@ private:
             for (int col = 0; col < 10; ++col) {
                 double x = sectorX(row) + below(8001) - 4000, y = sectorY(col) + below(8001) - 4000;
                 // the corners lie beyond 50000 ly from the centre, where the crew loses heart
-                const double r = std::hypot(x - GalCtrX, y - GalCtrY);
-                if (r > 0.95 * WarRadius) x = GalCtrX + (x - GalCtrX) * 0.95 * WarRadius / r, y = GalCtrY + (y - GalCtrY) * 0.95 * WarRadius / r;
+                keepWithin(0.95 * WarRadius, x, y);
                 const double d = std::hypot(x - CrdPosX, y - CrdPosY);
                 // in a hurry for a fight: the fewest days to get there and meet a vessel (at
                 // about 200 ly a day, and a contact chance of 0.00134 a day per Torvan ship)
@@ -559,8 +564,7 @@ private:
             double x = CrdPosX, y = CrdPosY, best = -1;
             for (int k = 0; k < 8; ++k) {
                 double cx = CrdPosX + (below(2001) - 1000) * reach / 1000, cy = CrdPosY + (below(2001) - 1000) * reach / 1000;
-                const double r = std::hypot(cx - GalCtrX, cy - GalCtrY), most = WarRadius * (chance(97) ? 0.9 : 1.2);
-                if (r > most) cx = GalCtrX + (cx - GalCtrX) * most / r, cy = GalCtrY + (cy - GalCtrY) * most / r;
+                keepWithin(WarRadius * (chance(97) ? 0.9 : 1.2), cx, cy);
                 int16_t a = -1, b = -1;
                 SekOfPos(cx, cy, a, b);
                 const double score = (a >= 0 && b >= 0 ? SekTvn[b][a] : 0) + below(10);
@@ -696,7 +700,7 @@ private:
         const long next = incoming ? std::lround(b.shpEnmMis.Left() + 1) : -100;
         const bool object = BatTgt != 99;
         if (wounded()) return fightPatiently(b, ship, next);
-        if (next == ship) return ship > 4 ? Left : Right;   // the step through the missile
+        if (next == ship) return dodge(ship);
         // an object's defense is worn down to the last round (the damage stays after an
         // escape, and with no rounds left no vessel is met on the way back)
         if (Str < 0.3f * StrMax || Amm == 0) return Esc;
@@ -706,13 +710,18 @@ private:
         const long hold = harmless ? 46 : 5;
         // with 20 rounds or fewer an escape costs no courage; with more the careerist rather
         // destroys a vessel that the next hit would destroy, unless the Torvans are near panic
-        const bool lastHit = EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1;
+        const bool lastHit = nextHitDestroys(ship);
         if (harmless && (Amm <= 20 || (lastHit && !(careerist_ && !object && MrlTvn >= 99.0f)))) return Esc;
         if (b.WpnRdy() && Amm > 0) return Space;
         if (ship > hold && next != ship - 1) return Left;
         if (ship < hold && next != ship + 1) return Right;
         return 0;
     }
+
+    // The step through the enemy's missile, just before it would hit.
+    static int dodge(long ship) { return ship > 4 ? platform::vk::Left : platform::vk::Right; }
+    // Whether the next hit from this position may destroy the opponent.
+    static bool nextHitDestroys(long ship) { return EnmStr <= 10 * std::pow(WpnFac, double(ship - 2)) + 1; }
 
     // Who fights with a worn hull: the patient, the jumper once he has a generator, and the
     // careerist once he has the merits for Admiral (he then only waits for the age of 60).
@@ -727,9 +736,9 @@ private:
     {
         using namespace platform::vk;
         if (Str > 0.25f * StrMax) return ship > 5 ? Left : 0;
-        if (Amm > 0 && ammBefore_ == Amm && EnmStr > 10 * std::pow(WpnFac, double(ship - 2)) + 1)
-            return b.WpnRdy() ? Space : (next == ship ? (ship > 4 ? Left : Right) : 0);
-        if (next == ship) return ship > 4 ? Left : Right;
+        if (Amm > 0 && ammBefore_ == Amm && !nextHitDestroys(ship))
+            return b.WpnRdy() ? Space : (next == ship ? dodge(ship) : 0);
+        if (next == ship) return dodge(ship);
         return b.tmrFrdMisFly.Enabled() ? 0 : Esc;   // away once the hit is made
     }
 

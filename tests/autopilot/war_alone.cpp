@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/battle_rules.h"
 #include "state/random.h"
 #include "state/script.h"
 #include "support/markers.h"
@@ -25,13 +26,12 @@ namespace {
 
 constexpr int LastDay = 225173;   // 1 July 2516: no career lasts longer
 
-// The commander's share, done as the battle and the capture do it.
+// The commander's share: a vessel destroyed as the battle does it (his ship counted outside
+// the sector grid, so that no sector's share changes), an object taken as the allies conquer.
 void destroyVessel()
 {
-    FltTvn -= 1;
-    MrlTvn -= 0.05f;
-    MrlMen += 0.05f;
-    MrlApr += 0.05f;
+    SekX = SekY = -1;
+    VslDes();
 }
 
 void retakeObject()
