@@ -755,7 +755,7 @@ private:
 
     void onStation(frmFrdOpt& s)
     {
-        if (&s != lastStation_) lastStation_ = &s, ++r_.stationVisits;
+        if (&s != lastStation_.data()) lastStation_ = &s, ++r_.stationVisits;
         const QPointer<frmFrdOpt> alive(&s);
         // first what the ship needs, then now and then another service (by its key, as a
         // player can only use the entries shown), then away
@@ -776,7 +776,6 @@ private:
             int esc = Esc;   // away at once
             s.Form_KeyDown(esc, 0);
         }
-        if (!alive) lastStation_ = nullptr;
     }
     // ---- checks ----
     void afterAction()
@@ -1013,7 +1012,7 @@ private:
     int recklessGoal_ = 0, quitDay_ = 0;
     int depth_ = 0;
     QDateTime moment_{QDate(2031, 5, 7), QTime(9, 0)};
-    void* lastStation_ = nullptr;
+    QPointer<frmFrdOpt> lastStation_;   // (a new screen may be made where an old one was)
     QElapsedTimer clock_;
 };
 
