@@ -1,5 +1,7 @@
 // A new career from the new-game dialog, and the two new ships of the promotions.
 #include <QFile>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -81,7 +83,8 @@ TEST_F(NewCareerTest, OkOnlyWithSurnameAndFirstName)
         bool ok;
     } cases[] = {{"", "", "", false},         {"Smith", "", "", false}, {"", "John", "", false},
                  {"", "", "Ace", false},      {"", "John", "Ace", false},
-                 {"Smith", "John", "", true}, {" ", " ", "", true}};   // blanks count: not trimmed
+                 {"Smith", "John", "", true}, {" ", " ", "", false},   // blanks alone: empty
+                 {"Smith", "   ", "", false}, {" Smith", "John ", "", true}};
     for (const auto& c : cases) {
         d.txtPlyFamNam.setText(c.family);
         d.txtPlyFstNam.setText(c.first);
@@ -100,13 +103,21 @@ TEST_F(NewCareerTest, OkOnlyWithSurnameAndFirstName)
     EXPECT_TRUE(Forms::get<frmGam>().Visible());
 }
 
-TEST_F(NewCareerTest, NameBoxesRefuseOnlyTheDoubleQuote)
+TEST_F(NewCareerTest, NameBoxesDropTheDoubleQuoteAndBidiControls)
 {
     frmPlyNam& d = dialog();
     type(d.txtPlyFamNam, QString::fromUtf8("O’Neil-\"Ölund\", Jr'"));
     EXPECT_EQ(d.txtPlyFamNam.Text(), QString::fromUtf8("O’Neil-Ölund, Jr'"));
     type(d.txtPlyNikNam, QString::fromUtf8("\"\"Ace\""));
     EXPECT_EQ(d.txtPlyNikNam.Text(), "Ace");
+    // bidi overrides and other format or control characters are dropped, typed or pasted
+    d.txtPlyNikNam.setText(QString());
+    type(d.txtPlyNikNam, QString::fromUtf8("Ace\u202Eeca\u200F\t"));
+    EXPECT_EQ(d.txtPlyNikNam.Text(), "Aceeca");
+    d.txtPlyNikNam.setText(QString());
+    QApplication::clipboard()->setText(QString::fromUtf8("Jo\u202Dhn\u2066 \"X\""));
+    QTest::keyClick(d.txtPlyNikNam.editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(d.txtPlyNikNam.Text(), "John X");
     // at most 20 characters, taken as typed
     type(d.txtPlyFstNam, "  Johnathan Maximilian ");
     EXPECT_EQ(d.txtPlyFstNam.Text(), "  Johnathan Maximili");
@@ -116,6 +127,9 @@ TEST_F(NewCareerTest, NameBoxesRefuseOnlyTheDoubleQuote)
     s.Show();
     type(s.txtShpNam, "Star \"Runner\"");
     EXPECT_EQ(s.txtShpNam.Text(), "Star Runner");
+    // a ship's name of blanks alone is no name
+    s.txtShpNam.setText("   ");
+    EXPECT_FALSE(s.cmdOK.Visible());
 }
 
 TEST_F(NewCareerTest, ButtonsMakeRoomForTheWarningWhenABackupExists)

@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "shell/resume_game.h"
 #include "state/galaxy_map.h"
+#include "state/display.h"
 #include "state/game_date.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
@@ -192,4 +193,21 @@ TEST_F(ResumeTest, AnInvalidBackupSoundsTheAlertAndShowsNothing)
     EXPECT_FALSE(LodGam());
     EXPECT_TRUE(sound::SndFil().endsWith("/alert.mp3"));
     EXPECT_FALSE(Forms::loaded<frmGam>() && Forms::get<frmGam>().isVisible());
+}
+
+TEST_F(ResumeTest, TheDragWarningBlinksAgainAfterTheMenu)
+{
+    const struct { float drag; bool warn; } cases[] = {{0.6f, true}, {0.4321f, false}};
+    for (const auto& c : cases) {
+        frmGam& g = SavedCareer(false);
+        Drg = c.drag;
+        ShwEng();   // saved with this drag
+        ShwDrg();   // the warning as the day showed it
+        g.Hide();   // Menu
+        ASSERT_TRUE(LodGam());
+        frmGam& resumed = Forms::get<frmGam>();
+        EXPECT_EQ(resumed.tmrDrgBlk.Enabled(), c.warn) << c.drag;
+        EXPECT_EQ(resumed.lblDrg.ForeColor(), c.warn ? Red : rgb(0xFF8000)) << c.drag;
+        EXPECT_EQ(resumed.lblDrg.Caption(), c.warn ? "60.0 %" : "43.2 %");
+    }
 }

@@ -45,7 +45,7 @@ void frmNewShp2::Form_KeyDown(int& KeyCode, int)
 void frmNewShp2::txtShpNam_Change()
 {
     const QString name = txtShpNam.Text();
-    bool free = !name.isEmpty() && name != QStringLiteral("Skyliner") && name != PlyFamNam &&
+    bool free = !name.trimmed().isEmpty() && name != QStringLiteral("Skyliner") && name != PlyFamNam &&
                 name != PlyFstNam && name != PlyNikNam;
     for (const QString& taken : ShpNamTab) free = free && name != taken;
     cmdOK.setVisible(free);

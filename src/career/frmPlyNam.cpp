@@ -116,7 +116,9 @@ void frmPlyNam::Form_MouseMove(int, int, double, double)
 
 void frmPlyNam::txtPlyNam_Change()
 {
-    cmdOK.setVisible(!txtPlyFamNam.Text().isEmpty() && !txtPlyFstNam.Text().isEmpty());
+    // a name of blanks alone is no name
+    cmdOK.setVisible(!txtPlyFamNam.Text().trimmed().isEmpty() &&
+                     !txtPlyFstNam.Text().trimmed().isEmpty());
 }
 
 void frmPlyNam::lblDff_Click(int level)

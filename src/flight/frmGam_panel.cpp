@@ -149,7 +149,7 @@ void frmGam::RstScr()
     ShwSek();
     shpFul.setWidth(Round(double(Ful) * 1000));
     ShwFul();
-    lblDrg.setCaption(txt::Percent(Fmt1(double(Drg) * 100)));
+    PntGamDrg();   // the warning blinks again from a drag of 50 %
     ShwPow();
     ClrCrs();
     FilPnl();

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
 
 // Where the installed data and documents lie, relative to the installed program's folder.
 #ifndef NEBRAX_DATA_FROM_BIN
@@ -29,11 +31,31 @@ QString either(const QString& own, const QString& shared)
     return QFileInfo::exists(own) || !QFileInfo::exists(shared) ? own : shared;
 }
 
+// An absolute path from the environment; a relative one counts as not set.
+QString absoluteFromEnvironment(const char* name)
+{
+    const QString path = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(path) ? path : QString();
+}
+
+// The player's own data folder: $XDG_DATA_HOME when it is an absolute path, else .local/share in
+// the home folder, which comes from $HOME or, when that is unset or relative, from the password
+// database (never the root folder).
+QString dataHome()
+{
+    const QString xdg = absoluteFromEnvironment("XDG_DATA_HOME");
+    if (!xdg.isEmpty()) return xdg;
+    QString home = absoluteFromEnvironment("HOME");
+    if (home.isEmpty())
+        if (const passwd* user = getpwuid(getuid()); user && user->pw_dir)
+            home = QFile::decodeName(user->pw_dir);
+    return home + QStringLiteral("/.local/share");
+}
+
 QString userFolder()
 {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/nebrax/") + program;
+    const QString folder = dataHome() + QStringLiteral("/nebrax/") + program;
     QDir().mkpath(folder);
     return folder;
 }

@@ -83,13 +83,25 @@ void TextBox::setMaxLength(int length)
 }
 
 namespace {
+// Drops the refused characters, and any control or format character (a bidi override would turn
+// the text around it), from whatever is typed or pasted.
 class Refuse : public QValidator {
 public:
     Refuse(const QString& characters, QObject* parent) : QValidator(parent), chars_(characters) {}
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& position) const override
     {
-        for (QChar c : chars_)
-            if (input.contains(c)) return Invalid;
+        QString kept;
+        kept.reserve(input.size());
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            const bool dropped = chars_.contains(c) || c.category() == QChar::Other_Control ||
+                                 c.category() == QChar::Other_Format;
+            if (!dropped)
+                kept += c;
+            else if (i < position)
+                --position;
+        }
+        input = kept;
         return Acceptable;
     }
 

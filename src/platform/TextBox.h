@@ -27,8 +27,9 @@ public:
     // Most characters the user can type; 0 for no limit (single-line boxes).
     void setMaxLength(int length);
     int MaxLength() const { return maxLength_; }
-    // Characters the user cannot bring into a single-line box: a key or a paste that would
-    // bring one in is refused as a whole. setText is not checked.
+    // Characters the user cannot bring into a single-line box, dropped from whatever is typed
+    // or pasted, together with every control and format character (bidi overrides among
+    // them). setText is not checked.
     void setRefused(const QString& characters);
     void setLocked(bool locked); // read-only
     bool Locked() const { return locked_; }

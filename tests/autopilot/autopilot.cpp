@@ -1031,8 +1031,10 @@ int main(int argc, char** argv)
         else if (a == "--max-days") maxDays = std::atoi(argv[i + 1]);
         else if (a == "--from") from = std::max(1, std::atoi(argv[i + 1]));
     }
+    // the careers' backups, score list and log archives stay in $NEBRAX_HOME when it is set,
+    // else in a temporary folder that goes with the run
     QTemporaryDir home;
-    qputenv("NEBRAX_HOME", home.path().toUtf8());
+    if (qEnvironmentVariable("NEBRAX_HOME").isEmpty()) qputenv("NEBRAX_HOME", home.path().toUtf8());
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     script::ConnectScreens();   // as the program does before its first screen

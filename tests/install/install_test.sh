@@ -82,6 +82,14 @@ expect_eq "${where[1]:-}" "$prefix/share/games/nebrax/01.jpg" "NEBRAX_HOME: a pi
 mkdir -p "$tmp/home/data" && cp "$prefix/share/games/nebrax/01.jpg" "$tmp/home/data/"
 mapfile -t where < <(NEBRAX_HOME=$tmp/home "$prefix/games/nebrax_folders")
 expect_eq "${where[1]:-}" "$tmp/home/data/01.jpg" "NEBRAX_HOME: a picture it holds"
+# a relative XDG_DATA_HOME is ignored; without HOME the password database names the home
+mapfile -t where < <(cd "$tmp" && XDG_DATA_HOME=rel "$prefix/games/nebrax_folders")
+expect_eq "${where[0]:-}" "$tmp/home/.local/share/nebrax/nebrax_folders" "a relative XDG_DATA_HOME"
+[[ -e $tmp/rel ]] && fail "a relative XDG_DATA_HOME made a folder under the working folder"
+mapfile -t where < <(env -u HOME -u XDG_DATA_HOME "$prefix/games/nebrax_folders")
+expect_eq "${where[0]:-}" "$(getent passwd "$(id -u)" | cut -d: -f6)/.local/share/nebrax/nebrax_folders" \
+    "without HOME and XDG_DATA_HOME"
+rmdir "${where[0]}" 2>/dev/null   # made on first use; left alone if it held anything before
 rm "$prefix/games/nebrax_folders"
 
 # a program with data/ beside it (the build tree's layout) keeps everything in its own folder
