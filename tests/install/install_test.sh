@@ -89,7 +89,7 @@ expect_eq "${where[0]:-}" "$tmp/home/.local/share/nebrax/nebrax_folders" "a rela
 mapfile -t where < <(env -u HOME -u XDG_DATA_HOME "$prefix/games/nebrax_folders")
 expect_eq "${where[0]:-}" "$(getent passwd "$(id -u)" | cut -d: -f6)/.local/share/nebrax/nebrax_folders" \
     "without HOME and XDG_DATA_HOME"
-rmdir "${where[0]}" 2>/dev/null   # made on first use; left alone if it held anything before
+rmdir "${where[0]}" "${where[0]%/*}" 2>/dev/null   # made on first use; kept if it held anything
 rm "$prefix/games/nebrax_folders"
 
 # a program with data/ beside it (the build tree's layout) keeps everything in its own folder
