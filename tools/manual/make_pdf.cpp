@@ -106,9 +106,8 @@ void SetBreakBefore(QTextBlock block)
 qreal LineTop(const QTextBlock& block, int line = 0)
 {
     const QTextLayout* layout = block.layout();
-    const QRectF box = block.document()->documentLayout()->blockBoundingRect(block);
-    return line < layout->lineCount() ? box.top() - layout->boundingRect().top() + layout->lineAt(line).y()
-                                      : box.top();
+    const qreal top = block.document()->documentLayout()->blockBoundingRect(block).top();  // the layout's origin
+    return line < layout->lineCount() ? top + layout->lineAt(line).y() : top;
 }
 
 // Lays the whole document out again: an edit re-lays only part of it, leaving the rest for an
@@ -119,7 +118,9 @@ void Relayout(QTextDocument& doc)
     doc.pageCount();
 }
 
-int PageOf(qreal y) { return int(std::floor(y / kBodyHeight)); }
+// The page (from 0) of a point; the layout places a line moved to the next page within a
+// fraction of a pixel of that page's top.
+int PageOf(qreal y) { return int(std::floor((y + 0.5) / kBodyHeight)); }
 
 // The title page: every block before the contents heading, centred, with a page break after it.
 void MakeTitlePage(QTextDocument& doc, const QTextBlock& contentsHeading)
@@ -218,13 +219,14 @@ bool BreaksBefore(const QTextFormat& format)
            QTextFormat::PageBreak_AlwaysBefore;
 }
 
-// A heading left alone at the foot of a page, or a picture cut by the end of a page (the
+// A heading or the line that opens a list left alone at the foot of a page, or a picture cut by
+// the end of a page (the
 // pagination moves lines of text, but not a picture, to the next page).
 bool BadBreak(const QTextBlock& block)
 {
     const QTextBlock next = block.next();
-    if (block.blockFormat().headingLevel() >= 2 && next.isValid() && PageOf(LineTop(block)) != PageOf(LineTop(next)))
-        return true;
+    const bool leadIn = block.blockFormat().headingLevel() >= 2 || (!block.textList() && next.textList());
+    if (leadIn && next.isValid() && PageOf(LineTop(block)) != PageOf(LineTop(next))) return true;
     if (!block.text().contains(QChar::ObjectReplacementCharacter)) return false;
     for (int i = 0; i < block.layout()->lineCount(); ++i) {
         const qreal top = LineTop(block, i);
