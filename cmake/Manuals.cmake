@@ -1,7 +1,7 @@
 # The players' manuals: Markdown in manual/, made into PDF by a small Qt tool, with pictures of the
-# main screen and the battle grabbed from each language's own screens. Every program finds its
-# manual in its folder.
-add_executable(nebrax_make_pdf tools/manual/make_pdf.cpp)
+# main screen and the battle grabbed from each language's own screens and the title picture of the
+# game's intro on the title page. Every program finds its manual in its folder.
+add_executable(nebrax_make_pdf tools/manual/make_pdf.cpp tools/manual/pdf_info.cpp)
 target_link_libraries(nebrax_make_pdf PRIVATE Qt6::Gui nebrax_warnings)
 
 set(NEBRAX_MANUALS)
@@ -9,9 +9,13 @@ foreach(lang eng deu)
   if(lang STREQUAL "eng")
     set(manual Manual_English)
     set(title "NEBRAX – Manual")
+    set(language en)
+    set(subject "How to play NEBRAX, a space strategy and flight game")
   else()
     set(manual Anleitung_Deutsch)
     set(title "NEBRAX – Anleitung")
+    set(language de)
+    set(subject "Wie man NEBRAX spielt, ein Strategie- und Flugspiel im Weltraum")
   endif()
   add_executable(nebrax_grab_${lang} tools/manual/grab_screens.cpp $<TARGET_OBJECTS:nebrax_res>)
   target_link_libraries(nebrax_grab_${lang} PRIVATE
@@ -26,9 +30,10 @@ foreach(lang eng deu)
     DEPENDS nebrax_grab_${lang}
     COMMENT "Grabbing the manual's pictures (${lang})" VERBATIM)
   add_custom_command(OUTPUT ${pdf}
-    COMMAND ${CMAKE_COMMAND} -E env NEBRAX_PICTURES=${pictures}
+    COMMAND ${CMAKE_COMMAND} -E env NEBRAX_PICTURES=${pictures}:${CMAKE_SOURCE_DIR}/data
             $<TARGET_FILE:nebrax_make_pdf> ${CMAKE_SOURCE_DIR}/manual/${manual}.md ${pdf} ${title}
-    DEPENDS nebrax_make_pdf ${CMAKE_SOURCE_DIR}/manual/${manual}.md
+            ${language} ${subject}
+    DEPENDS nebrax_make_pdf ${CMAKE_SOURCE_DIR}/manual/${manual}.md ${CMAKE_SOURCE_DIR}/data/23.jpg
             ${pictures}/main_screen.png ${pictures}/battle.png
     COMMENT "Making ${manual}.pdf" VERBATIM)
   list(APPEND NEBRAX_MANUALS ${pdf})
