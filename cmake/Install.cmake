@@ -31,7 +31,41 @@ foreach(size 48 64 128 256)
   install(FILES res/icon${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${NEBRAX_APPID}.png)
 endforeach()
-install(FILES dist/${NEBRAX_APPID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The software centres' data. AppStream takes screenshots only by a web address, never by an
+# installed file: the pictures are installed beside the metainfo, and the metainfo names them
+# only when NEBRAX_SCREENSHOT_URL says where they are published.
+set(NEBRAX_SCREENSHOT_URL "" CACHE STRING
+    "web address under which the screenshots (menu.png, flight.png, battle.png, station.png) are published")
+set(screenshots ${CMAKE_BINARY_DIR}/dist/screenshots)
+set(NEBRAX_SCREENSHOTS)
+foreach(shot menu flight battle station)
+  list(APPEND NEBRAX_SCREENSHOTS ${screenshots}/${shot}.png)
+endforeach()
+add_custom_command(OUTPUT ${NEBRAX_SCREENSHOTS}
+  COMMAND nebrax_grab_eng --store ${screenshots} ${CMAKE_SOURCE_DIR}/data
+  DEPENDS nebrax_grab_eng
+  COMMENT "Grabbing the screenshots of the software centres" VERBATIM)
+add_custom_target(nebrax_screenshots ALL DEPENDS ${NEBRAX_SCREENSHOTS})
+install(FILES ${NEBRAX_SCREENSHOTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo/${NEBRAX_APPID})
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/dist/${NEBRAX_APPID}.metainfo.xml\" metainfo)
+  if(\"${NEBRAX_SCREENSHOT_URL}\" STREQUAL \"\")
+    string(REGEX REPLACE \"\n  <screenshots>.*</screenshots>\" \"\" metainfo \"\${metainfo}\")
+  else()
+    string(REPLACE \"@NEBRAX_SCREENSHOT_URL@\" \"${NEBRAX_SCREENSHOT_URL}\" metainfo \"\${metainfo}\")
+  endif()
+  set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/metainfo/${NEBRAX_APPID}.metainfo.xml\")
+  message(STATUS \"Installing: \${target}\")
+  file(WRITE \"\${target}\" \"\${metainfo}\")")
+
+# The licence and the history, where Debian looks for them: the copyright file in its
+# machine-readable form, and the changelog compressed as the packaging rules want it.
+install(FILES dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/dist/changelog > ${CMAKE_BINARY_DIR}/dist/changelog.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/changelog VERBATIM)
+add_custom_target(nebrax_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES dist/nebrax.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 foreach(exe nebrax_eng nebrax_eng_nosound nebrax_deu nebrax_deu_nosound)
   file(WRITE ${CMAKE_BINARY_DIR}/dist/${exe}.6 ".so man6/nebrax.6\n")

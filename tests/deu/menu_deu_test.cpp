@@ -5,6 +5,7 @@
 #include "shell/frmMnu.h"
 #include "state/script.h"
 #include "support/fixture.h"
+#include "support/label_fit.h"
 #include "support/main_screen.h"
 #include "support/menu.h"
 
@@ -33,3 +34,5 @@ TEST_F(GermanMenuTest, EntriesAndDialogsSpeakGerman)
     EXPECT_EQ(q.cmdYes.Caption(), "Ja");
     EXPECT_EQ(q.cmdNo.Caption(), "Nein");
 }
+
+TEST_F(GermanMenuTest, TheLegalTextsAndTheBriefManualFit) { support::ExpectShellTextsFit(); }
