@@ -6,6 +6,15 @@ set(NEBRAX_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/nebrax CACHE STRING
     "where the pictures and sounds go, below the prefix")
 set(NEBRAX_APPID org.nebrax.Nebrax)
 
+# Manual pages and the changelog go compressed, as Debian's packaging rules want them.
+function(nebrax_gzip source)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${name}.gz
+    COMMAND gzip -9nc ${source} > ${CMAKE_BINARY_DIR}/dist/${name}.gz
+    DEPENDS ${source} VERBATIM)
+  add_custom_target(nebrax_gzip_${name} ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/${name}.gz)
+endfunction()
+
 # The installed program finds its data and documents relative to its own folder.
 file(RELATIVE_PATH data_from_bin /p/${NEBRAX_BINDIR} /p/${NEBRAX_GAMEDATADIR})
 file(RELATIVE_PATH doc_from_bin /p/${NEBRAX_BINDIR} /p/${CMAKE_INSTALL_DOCDIR})
@@ -59,29 +68,32 @@ install(CODE "
   file(WRITE \"\${target}\" \"\${metainfo}\")")
 
 # The licence and the history, where Debian looks for them: the copyright file in its
-# machine-readable form, and the changelog compressed as the packaging rules want it.
+# machine-readable form, and the changelog.
 install(FILES dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/changelog.gz
-  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/dist/changelog > ${CMAKE_BINARY_DIR}/dist/changelog.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/dist/changelog VERBATIM)
-add_custom_target(nebrax_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/changelog.gz)
+nebrax_gzip(${CMAKE_SOURCE_DIR}/dist/changelog)
 install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES dist/nebrax.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+
+# One manual page for the four programs: the others are links to it.
+nebrax_gzip(${CMAKE_SOURCE_DIR}/dist/nebrax.6)
+install(FILES ${CMAKE_BINARY_DIR}/dist/nebrax.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 foreach(exe nebrax_eng nebrax_eng_nosound nebrax_deu nebrax_deu_nosound)
-  file(WRITE ${CMAKE_BINARY_DIR}/dist/${exe}.6 ".so man6/nebrax.6\n")
-  install(FILES ${CMAKE_BINARY_DIR}/dist/${exe}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(CODE "file(CREATE_LINK nebrax.6.gz
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6/${exe}.6.gz\" SYMBOLIC)")
 endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nebrax)
 set(CPACK_PACKAGE_VENDOR "NEBRAX")
-set(CPACK_PACKAGE_CONTACT "NEBRAX developers <nebrax@localhost>")
+set(CPACK_PACKAGE_CONTACT "NEBRAX developers <nebrax@nebrax.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "space strategy and flight game in a galaxy at war")
+# the lines of the package's description, each within 80 characters
 set(CPACK_PACKAGE_DESCRIPTION
-  "Command a ship of Space Fleet in the war of the humans and the Apa’ars against the Torvans: \
-set courses on the galaxy map, fly, refuel and repair at the stations, fight real-time battles \
-and capture enemy planets while the war runs on by itself, one turn a game day. English and \
-German, each with and without sound.")
+  "Command a ship of Space Fleet in the war of the humans and the Apa’ars
+against the Torvans: set courses on the galaxy map, fly, refuel and repair at
+the stations, fight real-time battles and capture enemy planets while the war
+runs on by itself, one turn a game day. English and German, each with and
+without sound.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -102,7 +102,7 @@ QString ManualEscape() { return QStringLiteral("Flucht mit der Esc-Taste"); }
 QString ManualKeyboard() { return QStringLiteral("Tastatur:"); }
 QString ManualMusic() { return QStringLiteral("Musik ein/aus"); }
 QString ManualSound() { return QStringLiteral("Soundeffekte ein/aus"); }
-QString ManualSpeedKeys() { return QStringLiteral("F1 bis F8"); }
+QString ManualSpeedKeys() { return QStringLiteral("F1–F8"); }
 QString ManualGameSpeed() { return QStringLiteral("Spielgeschwindigkeit ändern"); }
 QString ManualDocument()
 {
