@@ -1,6 +1,7 @@
 // The menu and its dialogs in German.
 #include "platform/Forms.h"
 #include "shell/frmExt.h"
+#include "shell/frmInf.h"
 #include "shell/frmMan.h"
 #include "shell/frmMnu.h"
 #include "state/script.h"
@@ -35,4 +36,9 @@ TEST_F(GermanMenuTest, EntriesAndDialogsSpeakGerman)
     EXPECT_EQ(q.cmdNo.Caption(), "Nein");
 }
 
-TEST_F(GermanMenuTest, TheLegalTextsAndTheBriefManualFit) { support::ExpectShellTextsFit(); }
+TEST_F(GermanMenuTest, TheLegalTextsAndTheBriefManualFit)
+{
+    support::ExpectShellTextsFit();
+    support::Shot(Forms::get<frmMan>().grab().toImage(), "frmMan_deu");
+    support::Shot(Forms::get<frmInf>().grab().toImage(), "frmInf_deu");
+}
