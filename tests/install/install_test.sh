@@ -28,6 +28,10 @@ expect_eq "$(ls "$prefix/share/games/nebrax" | wc -l)" "$(ls "$build/nebrax_eng/
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop-file-validate"
 grep -q "^Exec=$prefix/games/nebrax_eng$" "$prefix/share/applications/org.nebrax.Nebrax.desktop" \
     || fail "the English launcher starts nebrax_eng"
+for launcher in "$prefix"/share/applications/*.desktop; do
+    grep -q '^Keywords=' "$launcher" && grep -q '^Keywords\[de\]=' "$launcher" \
+        || fail "$(basename "$launcher"): keywords in both languages"
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/org.nebrax.Nebrax.metainfo.xml" >"$tmp/as.txt" 2>&1 \
     || { cat "$tmp/as.txt"; fail "appstreamcli validate"; }
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/org.nebrax.Nebrax.metainfo.xml" \
