@@ -6,6 +6,15 @@ set(NEBRAX_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/nebrax CACHE STRING
     "where the pictures and sounds go, below the prefix")
 set(NEBRAX_APPID org.nebrax.Nebrax)
 
+# Manual pages and the changelog go compressed, as Debian's packaging rules want them.
+function(nebrax_gzip source)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${name}.gz
+    COMMAND gzip -9nc ${source} > ${CMAKE_BINARY_DIR}/dist/${name}.gz
+    DEPENDS ${source} VERBATIM)
+  add_custom_target(nebrax_gzip_${name} ALL DEPENDS ${CMAKE_BINARY_DIR}/dist/${name}.gz)
+endfunction()
+
 # The installed program finds its data and documents relative to its own folder.
 file(RELATIVE_PATH data_from_bin /p/${NEBRAX_BINDIR} /p/${NEBRAX_GAMEDATADIR})
 file(RELATIVE_PATH doc_from_bin /p/${NEBRAX_BINDIR} /p/${CMAKE_INSTALL_DOCDIR})
@@ -31,23 +40,60 @@ foreach(size 48 64 128 256)
   install(FILES res/icon${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${NEBRAX_APPID}.png)
 endforeach()
-install(FILES dist/${NEBRAX_APPID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES dist/nebrax.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The software centres' data. AppStream takes screenshots only by a web address, never by an
+# installed file: the pictures are installed beside the metainfo, and the metainfo names them
+# only when NEBRAX_SCREENSHOT_URL says where they are published.
+set(NEBRAX_SCREENSHOT_URL "" CACHE STRING
+    "web address under which the screenshots (menu.png, flight.png, battle.png, station.png) are published")
+set(screenshots ${CMAKE_BINARY_DIR}/dist/screenshots)
+set(NEBRAX_SCREENSHOTS)
+foreach(shot menu flight battle station)
+  list(APPEND NEBRAX_SCREENSHOTS ${screenshots}/${shot}.png)
+endforeach()
+add_custom_command(OUTPUT ${NEBRAX_SCREENSHOTS}
+  COMMAND nebrax_grab_eng --store ${screenshots} ${CMAKE_SOURCE_DIR}/data
+  DEPENDS nebrax_grab_eng
+  COMMENT "Grabbing the screenshots of the software centres" VERBATIM)
+add_custom_target(nebrax_screenshots ALL DEPENDS ${NEBRAX_SCREENSHOTS})
+install(FILES ${NEBRAX_SCREENSHOTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo/${NEBRAX_APPID})
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/dist/${NEBRAX_APPID}.metainfo.xml\" metainfo)
+  if(\"${NEBRAX_SCREENSHOT_URL}\" STREQUAL \"\")
+    string(REGEX REPLACE \"\n  <screenshots>.*</screenshots>\" \"\" metainfo \"\${metainfo}\")
+  else()
+    string(REPLACE \"@NEBRAX_SCREENSHOT_URL@\" \"${NEBRAX_SCREENSHOT_URL}\" metainfo \"\${metainfo}\")
+  endif()
+  set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/metainfo/${NEBRAX_APPID}.metainfo.xml\")
+  message(STATUS \"Installing: \${target}\")
+  file(WRITE \"\${target}\" \"\${metainfo}\")")
+
+# The licence and the history, where Debian looks for them: the copyright file in its
+# machine-readable form, and the changelog.
+install(FILES dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nebrax_gzip(${CMAKE_SOURCE_DIR}/dist/changelog)
+install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+
+# One manual page for the four programs: the others are links to it.
+nebrax_gzip(${CMAKE_SOURCE_DIR}/dist/nebrax.6)
+install(FILES ${CMAKE_BINARY_DIR}/dist/nebrax.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 foreach(exe nebrax_eng nebrax_eng_nosound nebrax_deu nebrax_deu_nosound)
-  file(WRITE ${CMAKE_BINARY_DIR}/dist/${exe}.6 ".so man6/nebrax.6\n")
-  install(FILES ${CMAKE_BINARY_DIR}/dist/${exe}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(CODE "file(CREATE_LINK nebrax.6.gz
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6/${exe}.6.gz\" SYMBOLIC)")
 endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nebrax)
 set(CPACK_PACKAGE_VENDOR "NEBRAX")
-set(CPACK_PACKAGE_CONTACT "NEBRAX developers <nebrax@localhost>")
+set(CPACK_PACKAGE_CONTACT "NEBRAX developers <nebrax@nebrax.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "space strategy and flight game in a galaxy at war")
+# the lines of the package's description, each within 80 characters
 set(CPACK_PACKAGE_DESCRIPTION
-  "Command a ship of Space Fleet in the war of the humans and the Apa’ars against the Torvans: \
-set courses on the galaxy map, fly, refuel and repair at the stations, fight real-time battles \
-and capture enemy planets while the war runs on by itself, one turn a game day. English and \
-German, each with and without sound.")
+  "Command a ship of Space Fleet in the war of the humans and the Apa’ars
+against the Torvans: set courses on the galaxy map, fly, refuel and repair at
+the stations, fight real-time battles and capture enemy planets while the war
+runs on by itself, one turn a game day. English and German, each with and
+without sound.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

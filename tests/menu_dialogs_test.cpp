@@ -15,6 +15,7 @@
 #include "shell/frmMnu.h"
 #include "shell/frmOut.h"
 #include "support/game_over.h"
+#include "support/label_fit.h"
 #include "support/main_screen.h"
 #include "support/menu.h"
 
@@ -83,6 +84,8 @@ TEST_F(MenuDialogTest, InfoAndManualStandInTheirPlacesAndAnyKeyClosesThem)
     EXPECT_FALSE(Forms::loaded<frmInf>());
     EXPECT_TRUE(m.picMnu.Visible());
 }
+
+TEST_F(MenuDialogTest, TheLegalTextsTellOneStoryAndFit) { support::ExpectShellTextsFit(); }
 
 TEST_F(MenuDialogTest, TheQuitQuestionTellsWhetherAGameIsSaved)
 {

@@ -1,10 +1,12 @@
 // The menu and its dialogs in German.
 #include "platform/Forms.h"
 #include "shell/frmExt.h"
+#include "shell/frmInf.h"
 #include "shell/frmMan.h"
 #include "shell/frmMnu.h"
 #include "state/script.h"
 #include "support/fixture.h"
+#include "support/label_fit.h"
 #include "support/main_screen.h"
 #include "support/menu.h"
 
@@ -32,4 +34,11 @@ TEST_F(GermanMenuTest, EntriesAndDialogsSpeakGerman)
     EXPECT_EQ(q.Label2.Caption(), "Es ist momentan kein Spiel aktiv.");
     EXPECT_EQ(q.cmdYes.Caption(), "Ja");
     EXPECT_EQ(q.cmdNo.Caption(), "Nein");
+}
+
+TEST_F(GermanMenuTest, TheLegalTextsAndTheBriefManualFit)
+{
+    support::ExpectShellTextsFit();
+    support::Shot(Forms::get<frmMan>().grab().toImage(), "frmMan_deu");
+    support::Shot(Forms::get<frmInf>().grab().toImage(), "frmInf_deu");
 }

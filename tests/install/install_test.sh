@@ -16,8 +16,9 @@ for f in games/nebrax_eng games/nebrax_eng_nosound games/nebrax_deu games/nebrax
          share/games/nebrax/01.jpg share/games/nebrax/23.jpg share/games/nebrax/victory.mp3 \
          share/applications/org.nebrax.Nebrax.desktop share/applications/org.nebrax.Nebrax.Deutsch.desktop \
          share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/org.nebrax.Nebrax.png \
-         share/metainfo/org.nebrax.Nebrax.metainfo.xml share/man/man6/nebrax.6 share/man/man6/nebrax_deu.6 \
-         share/doc/nebrax/Manual_English.pdf share/doc/nebrax/Anleitung_Deutsch.pdf; do
+         share/metainfo/org.nebrax.Nebrax.metainfo.xml share/man/man6/nebrax.6.gz share/man/man6/nebrax_deu.6.gz \
+         share/doc/nebrax/Manual_English.pdf share/doc/nebrax/Anleitung_Deutsch.pdf \
+         share/doc/nebrax/copyright share/doc/nebrax/changelog.gz; do
     [[ -e $prefix/$f ]] || fail "not installed: $f"
 done
 [[ -e $prefix/games/data ]] && fail "a data folder beside the installed programs"
@@ -27,11 +28,29 @@ expect_eq "$(ls "$prefix/share/games/nebrax" | wc -l)" "$(ls "$build/nebrax_eng/
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop-file-validate"
 grep -q "^Exec=$prefix/games/nebrax_eng$" "$prefix/share/applications/org.nebrax.Nebrax.desktop" \
     || fail "the English launcher starts nebrax_eng"
+for launcher in "$prefix"/share/applications/*.desktop; do
+    grep -q '^Keywords=' "$launcher" && grep -q '^Keywords\[de\]=' "$launcher" \
+        || fail "$(basename "$launcher"): keywords in both languages"
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/org.nebrax.Nebrax.metainfo.xml" >"$tmp/as.txt" 2>&1 \
     || { cat "$tmp/as.txt"; fail "appstreamcli validate"; }
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/nebrax.6" 2>&1 >/dev/null)
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/org.nebrax.Nebrax.metainfo.xml" \
+    || fail "the metainfo names the licence"
+grep -q '@' "$prefix/share/metainfo/org.nebrax.Nebrax.metainfo.xml" && fail "a placeholder left in the metainfo"
+for shot in menu flight battle station; do
+    file -b "$prefix/share/metainfo/org.nebrax.Nebrax/$shot.png" 2>/dev/null | grep -q '^PNG image data, 1024 x 768' \
+        || fail "screenshot $shot.png is not a 1024 × 768 picture"
+done
+
+# ---- the licence and the history as Debian wants them
+head -1 "$prefix/share/doc/nebrax/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    || fail "the copyright file is not machine-readable"
+grep -q '^License: GPL-3.0+$' "$prefix/share/doc/nebrax/copyright" || fail "the copyright file names the licence"
+gzip -dc "$prefix/share/doc/nebrax/changelog.gz" 2>/dev/null | head -1 | grep -q '^nebrax (2\.0) ' \
+    || fail "the changelog does not start with release 2.0"
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/nebrax.6.gz" 2>&1 >/dev/null)
 expect_eq "$man_warnings" "" "manual page warnings"
-LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/nebrax.6" 2>/dev/null | grep -q NEBRAX_HOME || fail "the manual page names NEBRAX_HOME"
+LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/nebrax_deu.6.gz" 2>/dev/null | grep -q NEBRAX_HOME || fail "the manual page names NEBRAX_HOME"
 
 # ---- the manuals: real PDFs of several pages that name the game's keys
 for pdf in Manual_English Anleitung_Deutsch; do

@@ -51,4 +51,5 @@ void GameOverTest::expectEveryTextFits()
                 << rank << " " << band;
     for (int level = 0; level < 5; ++level)
         EXPECT_TRUE(support::LabelFits(screen.Label5, txt::ScoreSentence(level))) << level;
+    EXPECT_TRUE(support::LabelFits(screen.lblWrtErr, txt::CareerNotWritten()));
 }

@@ -5,7 +5,13 @@
 
 #include "combat/frmEnmOpt.h"
 #include "combat/frmShpFnd.h"
+#include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "shell/frmInf.h"
+#include "shell/frmInt.h"
+#include "shell/frmMan.h"
+#include "shell/frmMnu.h"
+#include "shell/frmOut.h"
 #include "state/script.h"
 #include "text/text.h"
 
@@ -39,6 +45,34 @@ void ExpectEncounterTextsFit()
     for (int obj = 0; obj < 96; ++obj)
         EXPECT_TRUE(LabelFits(options.lblObj, txt::ArrivedAt(ObjKnd[obj], ObjNam[obj]))) << obj;
     EXPECT_EQ(misfits, 0) << "texts cut off";
+}
+
+void ExpectShellTextsFit()
+{
+    using platform::Forms;
+    using platform::Label;
+    const auto fits = [](const Label& l) {
+        const QFontMetrics fm(l.font());
+        return (l.lines().size() - 1) * fm.height() + fm.ascent() <= l.Height();
+    };
+    frmInt& start = Forms::get<frmInt>();
+    frmMnu& menu = Forms::get<frmMnu>();
+    frmInf& info = Forms::get<frmInf>();
+    frmOut& bye = Forms::get<frmOut>();
+    for (const Label* l : {&start.lblLgl, &menu.lblLgl, &menu.lblSml, &info.lblLgl, &info.lblDst, &bye.Label6}) {
+        EXPECT_TRUE(fits(*l)) << l->lines().join("|").toStdString();
+        EXPECT_TRUE(l->Caption().contains(QStringLiteral("GNU"))) << l->Caption().toStdString();
+    }
+    // the start-up and farewell windows draw a line smaller only when it would not fit
+    for (const Label* l : {&start.lblLgl, &bye.Label6})
+        EXPECT_EQ(l->font().pixelSize(), platform::fontPixels(platform::FontS)) << l->Caption().toStdString();
+    for (const Label* l : {&menu.lblLgl, &menu.lblSml, &start.lblLgl, &bye.Label6})
+        EXPECT_EQ(l->lines().size(), 1) << l->Caption().toStdString();
+    for (const Label* l : Forms::get<frmMan>().lblMan)
+        EXPECT_TRUE(fits(*l)) << l->lines().join("|").toStdString();
+    start.Unload();
+    info.Unload();
+    bye.Unload();
 }
 
 }  // namespace support

@@ -13,4 +13,10 @@ bool LabelFits(platform::Label& label, const QString& text);
 // ship state) fits its label, measured with the dialog's own font: run after NewWorld.
 void ExpectEncounterTextsFit();
 
+// The texts around the menu fit their labels at their own size: the legal notice of the
+// start-up window and of the menu with the small print under it, the info screen's legal line
+// and distribution notice, every line of the brief manual, and the farewell's small print.
+// They tell one story of the licence, so each of the legal texts names the GNU GPL.
+void ExpectShellTextsFit();
+
 }  // namespace support

@@ -29,7 +29,7 @@ QString EndReason(int code)
         "Niederlage! Menschen und Apa’ar haben nicht mehr genug Ressourcen, um den Krieg "
         "fortzusetzen, und mussten kapitulieren. Der Krieg ist verloren und die Menschheit "
         "wurde von den Torvans versklavt.",
-        "Wegen Ihrer hervorragenden Arbeit in der Raumflotte wurden Sie zum Admiral befördert. "
+        "Für Ihre hervorragende Arbeit in der Raumflotte wurden Sie zum Admiral befördert. "
         "Wegen Ihres fortgeschrittenen Alters hat das Flottenkommando jedoch entschieden, Sie "
         "nicht länger an die Front zu schicken.",
         "Wegen Ihres fortgeschrittenen Alters hat das Flottenkommando entschieden, Sie nicht "
@@ -96,7 +96,7 @@ QString RatingWord(int band)
         "ein sehr engagierter Offizier",
         "ein mutiger Offizier",
         "ein sehr mutiger Offizier",
-        "ein Held"};
+        "Held"};
     return QString::fromUtf8(words.at(band));
 }
 
@@ -127,7 +127,7 @@ QString ScoreSentence(int level)
 
 QString CareerNotWritten()
 {
-    return QStringLiteral("Logbuch oder Punktzahl nicht gespeichert. Die Sicherung bleibt.");
+    return QStringLiteral("Logbuch oder Punktzahl konnten nicht gespeichert werden. Die Spielsicherung bleibt erhalten.");
 }
 
 }  // namespace txt

@@ -11,7 +11,7 @@ QString VersionLine(int major, int minor, const QString& date)
 {
     return QStringLiteral("Version %1.%2 (Release vom %3)").arg(major).arg(minor).arg(date);
 }
-QString LegalNotice() { return QStringLiteral("© 2005 Vandrel. Alle Rechte vorbehalten."); }
+QString LegalNotice() { return QStringLiteral("© 2005 Vandrel. GNU GPL 3 oder später."); }
 QString EscToCancel() { return QStringLiteral("Esc zum Abbrechen"); }
 QString VandrelPresents() { return QStringLiteral("Vandrel präsentiert"); }
 QString ContinueGame() { return QStringLiteral("Aktuelles Spiel fortsetzen"); }
@@ -22,7 +22,8 @@ QString InfoCredits() { return QStringLiteral("Info und Credits"); }
 QString QuitNebrax() { return QStringLiteral("„Nebrax“ beenden"); }
 QString MenuSmallPrint()
 {
-    return QStringLiteral("Dieses Spiel ist freie Software. Bilder, Musik und Klänge stammen aus den eigenen Werkzeugen des Spiels.");
+    return QStringLiteral("Freie Software: Sie dürfen sie nach der GNU General Public License, Version 3 oder "
+                          "später, weitergeben und ändern. Ohne Gewährleistung.");
 }
 QString StoryPlace() { return QStringLiteral("Milchstraße, 2471"); }
 QString StoryText(int part)
@@ -40,14 +41,14 @@ QString StoryText(int part)
         return QStringLiteral(
             "     Doch am 25. Oktober stieß ein Schiff der Apa’ar – an Bord auch einige Menschen – "
             "im Raumsektor 57 auf eine fremde Rasse. Diese Wesen, die sich Torvans nennen, "
-            "erklärten den beiden verbündeten Zivilisationen den Krieg. Sie wollen sich die "
-            "Rohstoffe der Menschen und der Apa’ar aneignen und sie versklaven. Die beiden "
+            "erklärten den beiden verbündeten Zivilisationen den Krieg. Die Torvans wollen sich die "
+            "Rohstoffe der Menschen und der Apa’ar aneignen und beide Völker versklaven. Die beiden "
             "Regierungen erhielten diese Nachricht nur über Hyperraumfunk – das Schiff kehrte nie "
             "zurück.");
     case 3:
         return QStringLiteral(
-            "     Sie sind Leutnant der Raumflotte der Menschheit, auf der Erde stationiert. "
-            "Obwohl Sie noch sehr jung sind, gibt Ihnen das Flottenkommando ohne Umstände ein "
+            "     Sie sind Lieutenant der Raumflotte der Menschheit, auf der Erde stationiert. "
+            "Obwohl Sie noch sehr jung sind, gibt Ihnen das Flottenkommando kurzerhand ein "
             "kleines Schiff an der Station der Erde – die SFS Skyliner. Sie, einige Offiziere "
             "und Freiwillige sollen nun die Menschheit nach Kräften gegen die Torvans "
             "verteidigen.");
@@ -64,7 +65,7 @@ QString StoryText(int part)
 QString GalaxyAtWar() { return QStringLiteral("In der Galaxie herrscht Krieg!"); }
 QString ThanksForPlaying() { return QStringLiteral("Danke fürs Spielen"); }
 QString MoreAt() { return QStringLiteral("Mehr unter"); }
-QString FarewellSmallPrint() { return QStringLiteral("dem NEBRAX-Projekt"); }
+QString FarewellSmallPrint() { return QStringLiteral("gnu.org/licenses (GNU GPL 3 oder später)"); }
 QString InfoTitleLine() { return QStringLiteral("Vandrel’s „NEBRAX – Torvans Zuzuzu!“"); }
 QString ProgramVersion() { return QStringLiteral("Programmversion"); }
 QString ReleaseDateCaption() { return QStringLiteral("Erscheinungsdatum"); }
@@ -75,19 +76,24 @@ QString Credits()
 }
 QString DistributionNotice()
 {
-    return QStringLiteral("Dieses Spiel darf kostenlos kopiert und weitergegeben werden, sofern es "
-                          "vollständig und unverändert weitergegeben wird.");
+    return QStringLiteral("Dieses Spiel ist freie Software: Sie dürfen es unter den Bedingungen der GNU General "
+                          "Public License, Version 3 oder später, weitergeben und verändern. Es wird ohne jede "
+                          "Gewährleistung geliefert; den vollen Wortlaut der Lizenz finden Sie unter "
+                          "www.gnu.org/licenses.");
 }
-QString InfoLegalLine() { return LegalNotice(); }
+QString InfoLegalLine()
+{
+    return QStringLiteral("© 2005 Vandrel. Freie Software unter der GNU GPL, Version 3 oder später.");
+}
 QString ManualFlight() { return QStringLiteral("Flug:"); }
 QString ManualCourse() { return QStringLiteral("Kurs wird per Klick auf die Karte gesetzt"); }
 QString ManualPropulsion()
 {
-    return QStringLiteral("Antrieb wird mit dem Schalter im Fenster der Antriebskontrolle oder der Strg-Taste ein- und ausgeschaltet");
+    return QStringLiteral("Antrieb wird mit dem Antriebsschalter im Fenster der Antriebskontrolle oder der Strg-Taste ein- und ausgeschaltet");
 }
 QString ManualSpeed()
 {
-    return QStringLiteral("Geschwindigkeit wird mit den Pfeiltasten, den Tasten 0 bis 1, Bild auf und Bild ab oder dem Feld rechts neben dem Antriebsschalter geändert");
+    return QStringLiteral("Geschwindigkeit wird mit den Pfeiltasten, den Zifferntasten, Bild auf/ab oder dem Feld rechts neben dem Antriebsschalter geändert");
 }
 QString ManualFight() { return QStringLiteral("Kampf:"); }
 QString ManualApproach() { return QStringLiteral("Annähern an den Feind und Zurückziehen mit den Pfeiltasten"); }
@@ -96,7 +102,7 @@ QString ManualEscape() { return QStringLiteral("Flucht mit der Esc-Taste"); }
 QString ManualKeyboard() { return QStringLiteral("Tastatur:"); }
 QString ManualMusic() { return QStringLiteral("Musik ein/aus"); }
 QString ManualSound() { return QStringLiteral("Soundeffekte ein/aus"); }
-QString ManualSpeedKeys() { return QStringLiteral("F1 bis F8"); }
+QString ManualSpeedKeys() { return QStringLiteral("F1–F8"); }
 QString ManualGameSpeed() { return QStringLiteral("Spielgeschwindigkeit ändern"); }
 QString ManualDocument()
 {

@@ -26,7 +26,7 @@ QString ShipReadyForAction(const QString& ship)
 
 QString NewShip1Letter(const QString& ship)
 {
-    return QStringLiteral("„Auch wir meinen, dass es Zeit ist, Ihnen ein anderes Schiff zu geben. In "
+    return QStringLiteral("„Außerdem halten wir es für an der Zeit, Ihnen ein anderes Schiff zu geben. In "
                           "wenigen Tagen trifft die SFS ") +
            ship +
            QStringLiteral(" hier ein, deren Kommando Sie übernehmen. Sie werden mit ihr sicher so "
@@ -36,9 +36,9 @@ QString NewShip1Letter(const QString& ship)
 QString NewShip2Letter()
 {
     return QStringLiteral(
-        "„Auch wir meinen, dass es Zeit ist, Ihnen ein anderes Schiff zu geben. In wenigen Tagen "
+        "„Außerdem halten wir es für an der Zeit, Ihnen ein anderes Schiff zu geben. In wenigen Tagen "
         "trifft hier ein brandneues Schiff ein, dessen Kommando Sie übernehmen. Es ist eines der "
-        "wenigen, die schon einen Wurmlochantrieb besitzen. Beachten Sie aber, dass der Generator "
+        "wenigen, die schon einen Wurmlochgenerator besitzen. Beachten Sie aber, dass der Generator "
         "nach jedem Einsatz auf einer Station neu eingestellt werden muss. Zu lange Wurmlöcher "
         "können das Schiff außerdem schwer beschädigen.“");
 }

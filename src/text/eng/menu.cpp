@@ -11,7 +11,7 @@ QString VersionLine(int major, int minor, const QString& date)
 {
     return QStringLiteral("Version %1.%2 (Release from %3)").arg(major).arg(minor).arg(date);
 }
-QString LegalNotice() { return QStringLiteral("© 2005 Vandrel. All rights reserved."); }
+QString LegalNotice() { return QStringLiteral("© 2005 Vandrel. GNU GPL 3 or later."); }
 QString EscToCancel() { return QStringLiteral("Esc to cancel"); }
 QString VandrelPresents() { return QStringLiteral("Vandrel presents"); }
 QString ContinueGame() { return QStringLiteral("Continue current game"); }
@@ -22,7 +22,8 @@ QString InfoCredits() { return QStringLiteral("Info and credits"); }
 QString QuitNebrax() { return QStringLiteral("Quit “Nebrax”"); }
 QString MenuSmallPrint()
 {
-    return QStringLiteral("This game is free software. Pictures, music and sounds are made by the game’s own tools.");
+    return QStringLiteral("Free software: you may pass it on and change it under the GNU General Public License, "
+                          "version 3 or later. It comes with no warranty.");
 }
 QString StoryPlace() { return QStringLiteral("Milky Way, 2471"); }
 QString StoryText(int part)
@@ -64,7 +65,7 @@ QString StoryText(int part)
 QString GalaxyAtWar() { return QStringLiteral("Galaxy is at war!"); }
 QString ThanksForPlaying() { return QStringLiteral("Thanks for playing"); }
 QString MoreAt() { return QStringLiteral("More at"); }
-QString FarewellSmallPrint() { return QStringLiteral("the NEBRAX project"); }
+QString FarewellSmallPrint() { return QStringLiteral("gnu.org/licenses (GNU GPL 3 or later)"); }
 QString InfoTitleLine() { return QStringLiteral("Vandrel’s “NEBRAX – Torvans Zuzuzu!”"); }
 QString ProgramVersion() { return QStringLiteral("Program version"); }
 QString ReleaseDateCaption() { return QStringLiteral("Release date"); }
@@ -75,10 +76,14 @@ QString Credits()
 }
 QString DistributionNotice()
 {
-    return QStringLiteral("This game may be copied and passed on free of charge, as long as it is "
-                          "passed on whole and unchanged.");
+    return QStringLiteral("This game is free software: you may pass it on and change it under the terms of "
+                          "the GNU General Public License, version 3 or later. It comes with no warranty; "
+                          "the licence’s full text is at www.gnu.org/licenses.");
 }
-QString InfoLegalLine() { return LegalNotice(); }
+QString InfoLegalLine()
+{
+    return QStringLiteral("© 2005 Vandrel. Free software under the GNU GPL, version 3 or later.");
+}
 QString ManualFlight() { return QStringLiteral("Flight:"); }
 QString ManualCourse() { return QStringLiteral("Course is set by clicking on map"); }
 QString ManualPropulsion()
