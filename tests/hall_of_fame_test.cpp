@@ -20,7 +20,7 @@
 using namespace script;
 using platform::Forms;
 using support::Career;
-using support::Line;
+using support::ScoreLine;
 
 namespace {
 
@@ -56,15 +56,15 @@ protected:
 // One line of each way a line can be wrong, between honest lines with a tie.
 QByteArray MixedList()
 {
-    QByteArray altered = Line(Career(4000, "Cheat", 8, 9));
+    QByteArray altered = ScoreLine(Career(4000, "Cheat", 8, 9));
     altered.replace(",4000,", ",9000,");   // the score raised, the check value kept
-    QByteArray twenty = Line(Career(100, "Short"));
+    QByteArray twenty = ScoreLine(Career(100, "Short"));
     twenty.truncate(twenty.lastIndexOf(','));
     twenty += "\r\n";
-    QByteArray badNumber = Line(Career(100, "Bad"));
+    QByteArray badNumber = ScoreLine(Career(100, "Bad"));
     badNumber.replace(",100,", ",1OO,");
-    return Line(Career(3000, "Smith")) + Line(Career(5000, "Brown", 5, 17, "Jay")) + altered +
-           twenty + "\r\n" + Line(Career(3000, "Doe", 7, 13)) + QByteArray("\x00\xff\x01,,\"\r\n", 8) +
+    return ScoreLine(Career(3000, "Smith")) + ScoreLine(Career(5000, "Brown", 5, 17, "Jay")) + altered +
+           twenty + "\r\n" + ScoreLine(Career(3000, "Doe", 7, 13)) + QByteArray("\x00\xff\x01,,\"\r\n", 8) +
            "2031,5,7,\"Smith,\"John\r\n" + badNumber;
 }
 
@@ -82,8 +82,8 @@ TEST_F(HallOfFameTest, RanksHonestLinesByScoreTheEarlierFirstAndCountsTheRest)
 
     // twelve careers: the ten best stay, and a tie at the tenth place keeps the earlier line
     QByteArray twelve;
-    for (int i = 1; i <= 11; ++i) twelve += Line(Career(1000, QString("N%1").arg(i)));
-    twelve += Line(Career(2000, "Best"));
+    for (int i = 1; i <= 11; ++i) twelve += ScoreLine(Career(1000, QString("N%1").arg(i)));
+    twelve += ScoreLine(Career(2000, "Best"));
     tab = RedScrTab(twelve);
     ASSERT_EQ(tab.best.size(), 10u);
     EXPECT_EQ(tab.best[0].famNam, "Best");
@@ -94,7 +94,7 @@ TEST_F(HallOfFameTest, RanksHonestLinesByScoreTheEarlierFirstAndCountsTheRest)
 
 TEST_F(HallOfFameTest, ALineIsHonestOnlyAsTheGameWroteIt)
 {
-    const QByteArray good = Line(Career(3000, "Smith", 3, 1, "Ace")).chopped(2);
+    const QByteArray good = ScoreLine(Career(3000, "Smith", 3, 1, "Ace")).chopped(2);
     ScrFld wrongMark = Career(3000, "Smith");
     wrongMark.mark = ScrLstMark + 1;   // a check value of its own, but not the game's line
     ScrFld rank9 = Career(3000, "Smith", 9);
@@ -105,8 +105,8 @@ TEST_F(HallOfFameTest, ALineIsHonestOnlyAsTheGameWroteIt)
         {QByteArray(good).replace("\"Smith\"", "\"Tmith\""), ScrLinSts::Altered, "first letter"},
         {QByteArray(good).replace(",212000,", ",212001,"), ScrLinSts::Altered, "game date"},
         {QByteArray(good).replace("\"Smith\"", "\"\xE9mith\""), ScrLinSts::Altered, "not UTF-8"},
-        {Line(wrongMark).chopped(2), ScrLinSts::Altered, "mark"},
-        {Line(rank9).chopped(2), ScrLinSts::Unreadable, "rank beyond Admiral"},
+        {ScoreLine(wrongMark).chopped(2), ScrLinSts::Altered, "mark"},
+        {ScoreLine(rank9).chopped(2), ScrLinSts::Unreadable, "rank beyond Admiral"},
         {good + ",0", ScrLinSts::Unreadable, "22 fields"},
         {QByteArray(good).replace("3000", "\"3000\""), ScrLinSts::Unreadable, "quoted number"},
         {QByteArray(good).replace("\"Skyliner\"", "Skyliner"), ScrLinSts::Unreadable, "bare text"},
@@ -134,7 +134,7 @@ TEST_F(HallOfFameTest, OnlyAPlainFileIsReadAndOnlyItsEnd)
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(RedScrLst().careers, 0);   // no list at all
 
-    const QByteArray a = Line(Career(100, "A")), b = Line(Career(200, "B"));
+    const QByteArray a = ScoreLine(Career(100, "A")), b = ScoreLine(Career(200, "B"));
     writeScores(a + b);
     EXPECT_EQ(RedTail(path, a.size() + b.size()), a + b);
     EXPECT_EQ(RedTail(path, b.size() + 3), b);   // the cut line is dropped whole
@@ -198,7 +198,7 @@ TEST_F(HallOfFameTest, TextsFitForTheLongestRankNamesAndEnds) { support::ExpectH
 
 TEST_F(HallOfFameTest, ACareerEndedOnTheGameOverScreenTakesItsPlace)
 {
-    writeScores(Line(Career(5000, "Brown")) + Line(Career(1000, "Doe")));
+    writeScores(ScoreLine(Career(5000, "Brown")) + ScoreLine(Career(1000, "Doe")));
     PlyFamNam = "Miller", PlyFstNam = "Anna", PlyNikNam = "Ace";
     Rnk = 3, Rep = 3, Scr = 0, GamDat = 212000;   // a Captain who quits: 3000
     GamOvrCod = 1;

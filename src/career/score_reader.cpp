@@ -80,8 +80,7 @@ ScrLinSts RedScrLin(QByteArrayView line, ScrFld& f)
         if (quoted[i] != text[i]) return ScrLinSts::Unreadable;
         if (!text[i] && !WholeNumber(fields[i], n[i])) return ScrLinSts::Unreadable;
     }
-    float check = 0;
-    if (quoted[20] || !TxtFlt(fields[20], check)) return ScrLinSts::Unreadable;
+    if (quoted[20]) return ScrLinSts::Unreadable;
 
     f.ended = QDate(n[0], n[1], n[2]);
     if (!f.ended.isValid() || n[8] < 0 || n[8] > 8) return ScrLinSts::Unreadable;
@@ -102,8 +101,10 @@ ScrLinSts RedScrLin(QByteArrayView line, ScrFld& f)
     f.verMajor = n[17];
     f.verMinor = n[18];
     f.mark = n[19];
-    if (f.mark != ScrLstMark || check != FltSaved(ChkVal(f))) return ScrLinSts::Altered;
-    return ScrLinSts::Honest;
+    // the check value as the game writes it: one text for one value
+    if (FltTxt(ChkVal(f)) == fields[20]) return f.mark == ScrLstMark ? ScrLinSts::Honest : ScrLinSts::Altered;
+    float check = 0;
+    return TxtFlt(fields[20], check) ? ScrLinSts::Altered : ScrLinSts::Unreadable;
 }
 
 ScrTab RedScrTab(QByteArrayView text)

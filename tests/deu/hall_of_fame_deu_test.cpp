@@ -8,7 +8,7 @@
 
 using namespace platform;
 using support::Career;
-using support::Line;
+using support::ScoreLine;
 
 class GermanHallOfFameTest : public GameTest {};
 
@@ -24,9 +24,9 @@ TEST_F(GermanHallOfFameTest, EntryWindowAndEndsSpeakGermanAndFit)
         EXPECT_TRUE(hof.lblNon.Visible());
         hof.Unload();
     }
-    QByteArray altered = Line(Career(4000, "Cheat"));
+    QByteArray altered = ScoreLine(Career(4000, "Cheat"));
     altered.replace(",4000,", ",9000,");
-    support::WriteScores(appDir(), Line(Career(5000, "Braun", 5, 17, "Jay")) + altered + altered);
+    support::WriteScores(appDir(), ScoreLine(Career(5000, "Braun", 5, 17, "Jay")) + altered + altered);
     frmHof& hof = Forms::get<frmHof>();
     hof.Show();
     EXPECT_EQ(hof.rows[0].lblCmd->Caption(), "Lt. Colonel J. Braun");

@@ -30,7 +30,7 @@ script::ScrFld Career(int32_t scr, const QString& family, int rnk, int code, con
     return f;
 }
 
-QByteArray Line(const script::ScrFld& f) { return script::ScrLin(f).toUtf8(); }
+QByteArray ScoreLine(const script::ScrFld& f) { return script::ScrLin(f).toUtf8(); }
 
 void WriteScores(const QString& appDir, const QByteArray& text)
 {
@@ -61,7 +61,7 @@ void ExpectHallOfFameFits(const QString& appDir, const QString& shot)
         f.fstNam = QStringLiteral("Maximilian-Benedikt");
         f.shpNam = QStringLiteral("Montgomery Hawthorne");
         f.ended = QDate(2031, 12, 28);
-        list += Line(f);
+        list += ScoreLine(f);
     }
     WriteScores(appDir, list);
     platform::Forms::unload<frmHof>();

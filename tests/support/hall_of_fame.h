@@ -11,7 +11,7 @@ namespace support {
 script::ScrFld Career(int32_t scr, const QString& family, int rnk = 3, int code = 1,
                       const QString& nick = QString());
 // Its line, as the game appends it.
-QByteArray Line(const script::ScrFld& f);
+QByteArray ScoreLine(const script::ScrFld& f);
 // The score list of the app folder, replaced by `text`.
 void WriteScores(const QString& appDir, const QByteArray& text);
 
