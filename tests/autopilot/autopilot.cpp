@@ -1031,10 +1031,8 @@ int main(int argc, char** argv)
         else if (a == "--max-days") maxDays = std::atoi(argv[i + 1]);
         else if (a == "--from") from = std::max(1, std::atoi(argv[i + 1]));
     }
-    // a fresh folder unless NEBRAX_HOME names one: there the careers' score list and log
-    // archive stay behind for the game to show
     QTemporaryDir home;
-    if (qEnvironmentVariable("NEBRAX_HOME").isEmpty()) qputenv("NEBRAX_HOME", home.path().toUtf8());
+    qputenv("NEBRAX_HOME", home.path().toUtf8());
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
     script::ConnectScreens();   // as the program does before its first screen
