@@ -35,13 +35,6 @@ protected:
         MusOn = True;
         SndOn = True;
     }
-
-    // Where a screen stands in the 1024 × 768 game area in the middle of the backdrop.
-    static QPoint InArea(const Form& f)
-    {
-        const QSize b = backdrop().size();
-        return f.pos() - QPoint((b.width() - 1024) / 2, (b.height() - 768) / 2);
-    }
 };
 
 TEST_F(MenuDialogTest, InfoAndManualStandInTheirPlacesAndAnyKeyClosesThem)
@@ -50,7 +43,7 @@ TEST_F(MenuDialogTest, InfoAndManualStandInTheirPlacesAndAnyKeyClosesThem)
     frmInf& inf = Forms::get<frmInf>();
     inf.Show();
     EXPECT_EQ(inf.size(), QSize(528, 456));
-    EXPECT_EQ(InArea(inf), QPoint(248, 284));
+    EXPECT_EQ(support::InArea(inf), QPoint(248, 284));
     EXPECT_EQ(inf.lblVrs.Caption(), "2.0");
     EXPECT_EQ(inf.lblRelDat.Caption(), "January 15, 2005");
     EXPECT_EQ(inf.Label2.Caption(), QString::fromUtf8("Vandrel’s “NEBRAX – Torvans Zuzuzu!”"));
@@ -62,7 +55,7 @@ TEST_F(MenuDialogTest, InfoAndManualStandInTheirPlacesAndAnyKeyClosesThem)
     frmMan& man = Forms::get<frmMan>();
     man.Show();
     EXPECT_EQ(man.size(), QSize(528, 368));
-    EXPECT_EQ(InArea(man), QPoint(248, 328));
+    EXPECT_EQ(support::InArea(man), QPoint(248, 328));
     EXPECT_EQ(man.lblMan[20]->Caption(), "Manual_English.pdf");
     EXPECT_EQ(man.lblMan[20]->ForeColor(), Yellow);
     for (Label* k : man.lblKey) EXPECT_EQ(k->ForeColor(), White);

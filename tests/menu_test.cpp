@@ -292,7 +292,7 @@ TEST_F(MenuTest, ATamperedBackupShowsTheFailureInRedForTwoSeconds)
 TEST_F(MenuTest, EntriesTurnYellowUnderTheMouseAndWhiteOverTheBareScreen)
 {
     frmMnu& m = support::MenuPanel();
-    for (Label* e : {&m.cmdNewGam, &m.cmdSty, &m.cmdMan, &m.cmdInf, &m.cmdExt}) {
+    for (Label* e : {&m.cmdNewGam, &m.cmdSty, &m.cmdMan, &m.cmdInf, &m.cmdHof, &m.cmdExt}) {
         e->onMouseMove(0, 0, 1, 1);
         EXPECT_EQ(e->ForeColor(), Yellow);
         EXPECT_TRUE(e->Hand());
@@ -312,6 +312,7 @@ TEST_F(MenuTest, PanelEntriesStandInTheirPlaces)
         {m.cmdSty, {440, 96}, "View story", m.lblF3, {408, 104}, "F3"},
         {m.cmdMan, {472, 136}, "Brief manual", m.lblF4, {440, 144}, "F4"},
         {m.cmdInf, {408, 192}, "Info and credits", m.lblF5, {376, 200}, "F5"},
+        {m.cmdHof, {440, 232}, "Hall of fame", m.lblF6, {408, 240}, "F6"},
         {m.cmdExt, {376, 288}, "Quit “Nebrax”", m.lblEsc, {344, 296}, "Esc"},
     };
     for (const auto& r : rows) {
@@ -353,6 +354,7 @@ TEST_F(MenuTest, EachEntryKeyOpensItsDialogAndTheDialogBringsThePanelBack)
     const struct { int key; int answer; const char* dialog; } rows[] = {
         {vk::F4, vk::A, "frmMan"},
         {vk::F5, vk::X, "frmInf"},
+        {vk::F6, vk::A, "frmHof"},
         {vk::Esc, vk::N, "frmExt"},
         {vk::Esc, vk::Esc, "frmExt"},
     };

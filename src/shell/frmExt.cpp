@@ -14,6 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
 #include "platform/MenuEntry.h"
+#include "shell/frmHof.h"
 #include "shell/frmInf.h"
 #include "shell/frmMan.h"
 #include "shell/frmMnu.h"
@@ -80,5 +81,6 @@ void frmExt::cmdYes_Click()
     Forms::unload<frmMnu>();   // with it the media players: every sound stops
     Forms::unload<frmEnt>();
     Forms::unload<frmInf>();
+    Forms::unload<frmHof>();
     Forms::get<frmOut>().Show();
 }

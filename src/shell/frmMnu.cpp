@@ -9,6 +9,7 @@
 #include "platform/MenuEntry.h"
 #include "platform/sound.h"
 #include "shell/frmExt.h"
+#include "shell/frmHof.h"
 #include "shell/frmInf.h"
 #include "shell/frmMan.h"
 #include "shell/resume_game.h"
@@ -74,6 +75,7 @@ void frmMnu::layOutPanel()
         {cmdSty, 440, 96, txt::ViewStory(), lblF3, 408, 104},
         {cmdMan, 472, 136, txt::BriefManual(), lblF4, 440, 144},
         {cmdInf, 408, 192, txt::InfoCredits(), lblF5, 376, 200},
+        {cmdHof, 440, 232, txt::HallOfFame(), lblF6, 408, 240},
         {cmdExt, 376, 288, txt::QuitNebrax(), lblEsc, 344, 296},
     };
     int i = 0;
@@ -94,6 +96,7 @@ void frmMnu::layOutPanel()
     cmdNewGam.onClick = [this] { cmdNewGam_Click(); };
     cmdMan.onClick = [this] { cmdMan_Click(); };
     cmdInf.onClick = [this] { cmdInf_Click(); };
+    cmdHof.onClick = [this] { cmdHof_Click(); };
     cmdExt.onClick = [this] { cmdExt_Click(); };
 
     Put(lblLgl, {464, 328, 552, 17, FontS, rgb(Grey), Align::Right}, QString());
@@ -148,7 +151,7 @@ void frmMnu::ShwMnuPnl() { picMnu.setVisible(true); }
 
 void frmMnu::whiteEntries()
 {
-    WhiteEntries({&cmdNewGam, &cmdSty, &cmdMan, &cmdInf, &cmdExt});
+    WhiteEntries({&cmdNewGam, &cmdSty, &cmdMan, &cmdInf, &cmdHof, &cmdExt});
     if (cmdCntGam.Caption() == txt::ContinueGame()) cmdCntGam.setForeColor(Qt::white);
 }
 
@@ -189,6 +192,7 @@ void frmMnu::Form_KeyDown(int& KeyCode, int Shift)
     case vk::F3: cmdSty_Click(); break;
     case vk::F4: cmdMan_Click(); break;
     case vk::F5: cmdInf_Click(); break;
+    case vk::F6: cmdHof_Click(); break;
     case vk::Esc: cmdExt_Click(); break;
     case vk::M:
         if (sound::Built()) SwcMus();
@@ -232,4 +236,5 @@ static void OpnDlg(Picture& panel)
 void frmMnu::cmdNewGam_Click() { OpnDlg<frmPlyNam>(picMnu); }
 void frmMnu::cmdMan_Click() { OpnDlg<frmMan>(picMnu); }
 void frmMnu::cmdInf_Click() { OpnDlg<frmInf>(picMnu); }
+void frmMnu::cmdHof_Click() { OpnDlg<frmHof>(picMnu); }
 void frmMnu::cmdExt_Click() { OpnDlg<frmExt>(picMnu); }

@@ -32,9 +32,10 @@ public:
     Label cmdSty{&picMnu};
     Label cmdMan{&picMnu};
     Label cmdInf{&picMnu};
+    Label cmdHof{&picMnu};
     Label cmdExt{&picMnu};
     Label lblF1{&picMnu}, lblF2{&picMnu}, lblF3{&picMnu}, lblF4{&picMnu}, lblF5{&picMnu},
-        lblEsc{&picMnu};
+        lblF6{&picMnu}, lblEsc{&picMnu};
     Label lblLgl{&picMnu};     // the legal notice
     Label lblSml{&picMnu};     // the small print under it
     platform::Image imgMnu{&picMnu};
@@ -75,6 +76,7 @@ public:
     void cmdNewGam_Click();
     void cmdMan_Click();
     void cmdInf_Click();
+    void cmdHof_Click();
     void cmdExt_Click();
 
 private:

@@ -247,8 +247,9 @@ QString StartNewGame();
 QString ViewStory();
 QString BriefManual();
 QString InfoCredits();
+QString HallOfFame();            // the menu entry and the heading of its window
 QString QuitNebrax();
-QString MenuKey(int entry);      // the key labels "F1" … "F5", "Esc" of the entries 0..5
+QString MenuKey(int entry);      // the key labels "F1" … "F6", "Esc" of the entries 0..6
 QString MenuSmallPrint();        // the small print under the menu's legal notice
 QString StoryPlace();            // "Milky Way, 2471"
 QString StoryText(int part);     // the story's four paragraphs, 1..4
@@ -283,6 +284,13 @@ QString NoGameInProgress();
 QString GameSaved();
 QString QuitYes();
 QString QuitNo();
+
+// ---- the hall of fame ----
+QString NoCareerYet();           // "No career has ended yet."
+QString CareerEnd(int code);     // how a career ended in a few words, codes 1..19; "" otherwise
+// Under the list: how many careers it holds, and the best rank any of them reached.
+QString CareersAndBestRank(int careers, const QString& rank);
+QString AlteredLines(int lines); // "3 altered lines not shown"
 
 // ---- the ship state report ----
 QString ShipsState();             // "SHIP’S STATE"

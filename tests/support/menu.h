@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QTimer>
 
+#include "platform/Backdrop.h"
 #include "platform/Forms.h"
 #include "platform/Label.h"
 #include "shell/frmMnu.h"
@@ -18,6 +19,13 @@ inline bool Fits(const platform::Label& label)
 {
     const QFontMetrics fm = label.fontMetrics();
     return (label.lines().size() - 1) * fm.height() + fm.ascent() <= label.Height();
+}
+
+// Where a screen stands in the 1024 × 768 game area in the middle of the backdrop.
+inline QPoint InArea(const platform::Form& f)
+{
+    const QSize b = platform::backdrop().size();
+    return f.pos() - QPoint((b.width() - 1024) / 2, (b.height() - 768) / 2);
 }
 
 // The menu screen shown, its intro run to the end: the panel shows.
