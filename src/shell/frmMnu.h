@@ -37,6 +37,7 @@ public:
         lblEsc{&picMnu};
     Label lblLgl{&picMnu};     // the legal notice
     Label lblSml{&picMnu};     // the small print under it
+    Label lblSavErr{&picMnu};  // under the entries while games cannot be saved
     platform::Image imgMnu{&picMnu};
 
     // ---- the picture ----
@@ -82,6 +83,7 @@ private:
     void layOutPanel();
     void layOutStory();
     void whiteEntries();
+    void ChkSavFld();
     void SwcMus();
     void TtlStp(int step);   // one step of the title line, 901..919
 
