@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <cerrno>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -20,6 +21,7 @@
 #include "platform/Forms.h"
 #include "platform/SafeFile.h"
 #include "shell/frmMnu.h"
+#include "shell/frmRun.h"
 #include "state/script.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
@@ -228,6 +230,7 @@ TEST_F(PersistenceTest, AFailedAutosaveIsToldOnceUntilASaveSucceeds)
     Inject("current.log.new", WriteStep::Write, ENOSPC);
     SavGam();
     EXPECT_EQ(g.lblMsg.Caption(), "The game could not be saved: the disk is full.");
+    support::Shot(g.grab().toImage(), "frmGam_not_saved");
     g.tmrMsg_Timer();   // the line's five seconds are over
     SavGam();
     EXPECT_FALSE(g.lblMsg.Visible()) << "told once";
@@ -374,6 +377,7 @@ TEST_F(PersistenceTest, TheMenuSaysWhenGamesCannotBeSaved)
     EXPECT_GE(line.top(), menu.cmdExt.geometry().bottom());
     EXPECT_FALSE(line.intersects(QRect(440, 232, 577, 29)));
     EXPECT_LE(line.bottom(), menu.lblLgl.geometry().top());
+    support::Shot(menu.grab().toImage(), "frmMnu_cannot_save");
 
     ASSERT_TRUE(QFile::remove(appDir() + "/data"));
     Inject(".probe", WriteStep::Write, ENOSPC);
@@ -386,6 +390,19 @@ TEST_F(PersistenceTest, TheMenuSaysWhenGamesCannotBeSaved)
 }
 
 // ---- one copy per home ----
+
+TEST_F(PersistenceTest, TheSecondCopysWindowSaysSoAndClosesOnAKey)
+{
+    frmRun& w = platform::Forms::get<frmRun>();
+    w.Show();
+    EXPECT_EQ(w.size(), QSize(250, 186));
+    EXPECT_EQ(w.lblRun.Caption(), "Nebrax is already running.");
+    EXPECT_TRUE(w.Timer1.Enabled());
+    EXPECT_EQ(w.Timer1.Interval(), 4000);
+    support::Shot(w.grab().toImage(), "frmRun");
+    QTest::keyClick(&w, Qt::Key_Space);
+    EXPECT_FALSE(platform::Forms::loaded<frmRun>());
+}
 
 TEST_F(PersistenceTest, ASecondCopyOnTheSameHomeEndsWithoutWriting)
 {
