@@ -227,9 +227,17 @@ TEST_F(GameOverRulesTest, ScoreLineOfTheStateKeepsEveryNameInItsQuotes)
 TEST_F(GameOverRulesTest, ScoreListGrowsByOneLinePerCall)
 {
     const QString a = ScrLin(sample());
-    ASSERT_TRUE(AppScrLin(a));
-    ASSERT_TRUE(AppScrLin(a));
+    ASSERT_EQ(AppScrLin(a), platform::WriteError::None);
+    ASSERT_EQ(AppScrLin(a), platform::WriteError::None);
     EXPECT_EQ(read(appDir() + "/scores.txt"), (a + a).toUtf8());
+
+    // a list edited by hand without its last line break: the new line starts a line of its own
+    QFile edited(appDir() + "/scores.txt");
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write("2030,1,1,\"x\"");
+    edited.close();
+    ASSERT_EQ(AppScrLin(a), platform::WriteError::None);
+    EXPECT_EQ(read(appDir() + "/scores.txt"), "2030,1,1,\"x\"\r\n" + a.toUtf8());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -242,13 +250,18 @@ TEST_F(GameOverRulesTest, ArchiveIsTheLogWithTheVersionInANewLogFolder)
     ASSERT_FALSE(QDir(appDir() + "/log").exists());
 
     const QString log = QString::fromUtf8("     1. November 2471\r\nThe ship’s log.\r\n\r\n");
-    ASSERT_TRUE(WrtArc(ended, log));
-    EXPECT_EQ(read(ArcPth(ended)), (log + "----------\r\n      V2.0\r\n").toUtf8());
+    ASSERT_EQ(WrtArc(ArcPth(ended), log), platform::WriteError::None);
+    EXPECT_EQ(read(appDir() + "/log/203105070904.txt"), (log + "----------\r\n      V2.0\r\n").toUtf8());
 
-    // a second career that ends in the same minute replaces the first one's archive
-    ASSERT_TRUE(WrtArc(ended.addSecs(58), QString()));
-    EXPECT_EQ(read(ArcPth(ended)), QByteArray("----------\r\n      V2.0\r\n"));
-    EXPECT_EQ(QDir(appDir() + "/log").entryList(QDir::Files).size(), 1);
+    // careers that end in the same minute keep an archive each: the first keeps the plain name
+    for (int n = 2; n <= 3; ++n) {
+        EXPECT_EQ(ArcNam(ended.addSecs(58)), QStringLiteral("log/203105070904-%1.txt").arg(n));
+        ASSERT_EQ(WrtArc(ArcPth(ended.addSecs(58)), QString::number(n)), platform::WriteError::None);
+    }
+    EXPECT_EQ(read(appDir() + "/log/203105070904.txt"), (log + "----------\r\n      V2.0\r\n").toUtf8());
+    EXPECT_EQ(read(appDir() + "/log/203105070904-3.txt"), QByteArray("3----------\r\n      V2.0\r\n"));
+    EXPECT_EQ(QDir(appDir() + "/log").entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(ArcNam(ended.addSecs(60)), "log/203105070905.txt");
 }
 
 TEST_F(GameOverRulesTest, ArchiveThatCannotBeWrittenFails)
@@ -256,7 +269,7 @@ TEST_F(GameOverRulesTest, ArchiveThatCannotBeWrittenFails)
     QFile blocker(appDir() + "/log");   // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(WrtArc(QDateTime(QDate(2031, 5, 7), QTime(9, 4)), "x"));
+    EXPECT_EQ(WrtArc(ArcPth(QDateTime(QDate(2031, 5, 7), QTime(9, 4))), "x"), platform::WriteError::NoFolder);
 }
 
 }  // namespace

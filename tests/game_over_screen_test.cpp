@@ -114,6 +114,9 @@ TEST_F(GameOverScreenTest, AFileThatCannotBeWrittenKeepsTheBackupAndSaysSo)
                   "The log or the score could not be saved. The backup has been kept.");
         EXPECT_EQ(screen.lblWrtErr.ForeColor(), platform::rgb(0xFF0000));
         EXPECT_TRUE(backupExists());
+        // neither half of the end stays: continuing and ending again counts the career once
+        EXPECT_EQ(scores(), QByteArray());
+        EXPECT_TRUE(QDir(appDir() + "/log").entryList(QDir::Files).isEmpty());
         screen.Unload();
     }
 }

@@ -294,7 +294,7 @@ TEST_F(WormholeTest, WithEmptyTanksAStationThatRefuelsTheShipSavesTheCareer)
             Backup(x, y, ready);
             EXPECT_EQ(x, ObjX[Alpha]) << "saved after the jump";
             EXPECT_EQ(ready, False);
-            ASSERT_TRUE(WrtBak(gam, log));
+            ASSERT_EQ(WrtBak(gam, log), platform::WriteError::None);
             Backup(x, y, ready);
             EXPECT_EQ(x, ObjX[Alpha] + 3000) << "and before it";
             EXPECT_EQ(ready, True);

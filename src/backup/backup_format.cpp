@@ -55,8 +55,56 @@ bool FmtLog(const QString& log, QByteArray& out)
 
 bool PrsLog(QByteArrayView in, QString& log)
 {
-    ItmRdr r(in);
-    return r.Text(log) && r.End();
+    LogRdr r(in.size());
+    return r.Add(in) && r.End(log);
+}
+
+// Decoded as the whole file would be by the item reader: one text in double quotes, UTF-8
+// (a byte order mark kept as a character), then CR LF and nothing more.
+LogRdr::LogRdr(qsizetype expectedBytes)
+    : utf8_(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+{
+    text_.reserve(expectedBytes);
+}
+
+bool LogRdr::Add(QByteArrayView piece)
+{
+    while (!piece.isEmpty() && stage_ != Stage::Bad) {
+        switch (stage_) {
+        case Stage::Open:
+            stage_ = piece.front() == '"' ? Stage::Text : Stage::Bad;
+            piece = piece.sliced(1);
+            break;
+        case Stage::Text: {
+            const qsizetype close = piece.indexOf('"');
+            // the quote goes through the decoder too: a character cut short before it is an error
+            const QByteArrayView part = close < 0 ? piece : piece.first(close + 1);
+            text_ += utf8_(part);
+            if (utf8_.hasError()) stage_ = Stage::Bad;
+            else if (close >= 0) {
+                text_.chop(1);
+                stage_ = Stage::Close;
+            }
+            piece = piece.sliced(part.size());
+            break;
+        }
+        case Stage::Close:
+            tail_ += piece;
+            piece = {};
+            if (tail_.size() > 2 || !QByteArrayView("\r\n").startsWith(tail_)) stage_ = Stage::Bad;
+            break;
+        default: piece = {}; break;
+        }
+    }
+    return stage_ != Stage::Bad;
+}
+
+bool LogRdr::End(QString& log)
+{
+    if (stage_ != Stage::Close || tail_ != "\r\n") return false;
+    stage_ = Stage::Done;
+    log = std::move(text_);
+    return true;
 }
 
 }  // namespace script

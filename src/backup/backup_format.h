@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <cstdint>
 
 namespace script {
@@ -19,5 +20,20 @@ bool PrsGam(QByteArrayView gam, int16_t (&vis)[46], float& chk);
 
 bool FmtLog(const QString& log, QByteArray& out);
 bool PrsLog(QByteArrayView in, QString& log);
+
+// The log file read piece by piece, so that a long log is never held twice over: Add each
+// piece in order, then End gives the text. False as soon as the pieces cannot be a log file.
+class LogRdr {
+public:
+    explicit LogRdr(qsizetype expectedBytes = 0);
+    bool Add(QByteArrayView piece);
+    bool End(QString& log);
+
+private:
+    enum class Stage { Open, Text, Close, Done, Bad } stage_ = Stage::Open;
+    QStringDecoder utf8_;
+    QString text_;
+    QByteArray tail_;   // what follows the closing quote
+};
 
 }  // namespace script

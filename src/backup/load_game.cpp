@@ -11,13 +11,12 @@ namespace script {
 bool LodBak(QString& logText)
 {
     IniWld();
-    QByteArray gam, log;
+    QByteArray gam;
     int16_t vis[46] = {};
     float stored = 0;
-    if (!RdBak(gam, log) || !PrsGam(gam, vis, stored)) return false;
+    if (!RdBak(gam, logText) || !PrsGam(gam, vis, stored)) return false;
     for (int k = 0; k < 46; ++k)
         if (ObjShp[RndObj[k]]) ObjShp[RndObj[k]]->setVisible(vis[k] != 0);
-    if (!PrsLog(log, logText)) return false;
     return ChkSum(logText.size()) == stored;
 }
 

@@ -4,22 +4,35 @@
 #include "backup/backup_format.h"
 #include "career/log.h"
 #include "state/script.h"
+#include "text/text.h"
 
 namespace script {
 
-bool SavBak(const QString& logText)
+using platform::WriteError;
+
+bool SavBak(const QString& logText, WriteError* why)
 {
+    if (why) *why = WriteError::None;
     if (GamOvrCod != 0) return false;
     QByteArray gam, log;
     if (!FmtGam(logText.size(), gam) || !FmtLog(logText, log)) return false;
-    if (!WrtBak(gam, log)) return false;
+    const WriteError e = WrtBak(gam, log);
+    if (why) *why = e;
+    if (e != WriteError::None) return false;
     if (BakWritten) BakWritten();
     return true;
 }
 
 void SavGam()
 {
-    SavBak(LogTxt());
+    WriteError why = WriteError::None;
+    if (SavBak(LogTxt(), &why)) {
+        SavErrTold = false;
+        return;
+    }
+    if (why == WriteError::None || SavErrTold) return;
+    SavErrTold = true;
+    ShwAlm(txt::GameNotSaved(int(why)));
 }
 
 }  // namespace script

@@ -17,6 +17,11 @@ void ShwMsg(const QString& text)
     if (Dsp().message) Dsp().message(text);
 }
 
+void ShwAlm(const QString& text)
+{
+    if (Dsp().alarm) Dsp().alarm(text);
+}
+
 void ShwNws(const QString& text)
 {
     if (Dsp().news) Dsp().news(text);

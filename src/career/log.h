@@ -12,6 +12,10 @@ void AddLog(const QString& text);
 // for 5 seconds; a new message replaces the one on show and gets its own 5 seconds.
 void ShwMsg(const QString& text);
 
+// A warning the player must not miss (a failed autosave): in red on the message line, without
+// quotes, for 5 seconds; the next message replaces it.
+void ShwAlm(const QString& text);
+
 // "We have received news." on the message line; the news and its date in the NEWS panel.
 void ShwNws(const QString& text);
 

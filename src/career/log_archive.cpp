@@ -1,7 +1,6 @@
 #include "career/log_archive.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include "platform/AppFolder.h"
 #include "text/text.h"
@@ -14,20 +13,22 @@ QString ArcTxt(const QString& log)
            txt::Version(NEBRAX_VERSION_MAJOR, NEBRAX_VERSION_MINOR) + QStringLiteral("\r\n");
 }
 
-QString ArcPth(const QDateTime& ended)
+QString ArcNam(const QDateTime& ended)
 {
-    return platform::appFolder() + QStringLiteral("/log/") +
-           ended.toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".txt");
+    const QString stamp = QStringLiteral("log/") + ended.toString(QStringLiteral("yyyyMMddHHmm"));
+    const QString home = platform::appFolder() + QLatin1Char('/');
+    QString name = stamp + QStringLiteral(".txt");
+    for (int n = 2; QFileInfo::exists(home + name); ++n)
+        name = stamp + QStringLiteral("-%1.txt").arg(n);
+    return name;
 }
 
-bool WrtArc(const QDateTime& ended, const QString& log)
+QString ArcPth(const QDateTime& ended) { return platform::appFolder() + QLatin1Char('/') + ArcNam(ended); }
+
+platform::WriteError WrtArc(const QString& path, const QString& log)
 {
-    const QString path = ArcPth(ended);
-    if (!QDir().mkpath(QFileInfo(path).path())) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(ArcTxt(log).toUtf8());
-    return file.commit();
+    const platform::WriteError e = platform::MakeFolder(QFileInfo(path).path());
+    return e != platform::WriteError::None ? e : platform::WriteWhole(path, ArcTxt(log).toUtf8());
 }
 
 }  // namespace script

@@ -51,6 +51,7 @@ void NewCar()
         m.tmrSndChk.setEnabled(false);
     }
     PlyMus(QStringLiteral("space"));
+    SavErrTold = false;
     if (GamOvrCod == 0) SavGam();
 }
 

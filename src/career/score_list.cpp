@@ -1,18 +1,22 @@
 #include "career/score_list.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 
 #include "backup/float_text.h"
 #include "career/career_rating.h"
 #include "platform/AppFolder.h"
+#include "platform/SafeFile.h"
 #include "state/code_page.h"
 #include "state/rounding.h"
 #include "state/script.h"
 
 namespace script {
+
+// A list far longer than any player's is not read into memory.
+constexpr qint64 ScrLstMaxSize = qint64(256) << 20;
 
 // A text of the list stays inside its quotes and on its line whatever it holds.
 static QString quotable(QString text)
@@ -74,24 +78,20 @@ QString ScrLin(const ScrFld& f)
     return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
-bool AppScrLin(const QString& line)
+QString ScrPth() { return platform::appFolder() + QStringLiteral("/scores.txt"); }
+
+platform::WriteError AppScrLin(const QString& line)
 {
-    // the list is written anew beside the old one and replaces it only when whole, so a crash
-    // in the middle leaves the old list as it was
-    const QString path = platform::appFolder() + QStringLiteral("/scores.txt");
+    // the list is written anew beside the old one and replaces it only when whole, so a full
+    // disk or a crash in the middle leaves the old list as it was
+    const QString path = ScrPth();
     QByteArray bytes;
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly)) return false;
-        bytes = old.readAll();
-        if (old.error() != QFileDevice::NoError) return false;
-        old.close();
-    }
+    if (QFileInfo::exists(path) && !platform::ReadPlain(path, ScrLstMaxSize, bytes))
+        return platform::WriteError::Other;
+    // a list edited by hand may lack its last line break: the new line starts a line of its own
+    if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += "\r\n";
     bytes += line.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(bytes);
-    return file.commit();
+    return platform::WriteWhole(path, bytes);
 }
 
 }  // namespace script

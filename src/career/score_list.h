@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/SafeFile.h"
+
 namespace script {
 
 // The same in every line of the list.
@@ -38,8 +40,11 @@ float ChkVal(const ScrFld& f);
 // The whole line with its check value and CR LF.
 QString ScrLin(const ScrFld& f);
 
-// Appends a line to the score list, replacing the file only once the new one is whole; false
-// when it cannot be read or written.
-bool AppScrLin(const QString& line);
+// The score list's path.
+QString ScrPth();
+
+// Appends a line to the score list, replacing the file only once the new one is whole (the old
+// list stays as it was otherwise); the reason when it cannot be read or written.
+platform::WriteError AppScrLin(const QString& line);
 
 }  // namespace script

@@ -1,6 +1,7 @@
 #include "flight/messages.h"
 
 #include "flight/frmGam.h"
+#include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "state/game_date.h"
 #include "state/script.h"
@@ -10,15 +11,21 @@ namespace script {
 
 using platform::Forms;
 
-void PntGamMsg(const QString& text)
+// the line's own colour is yellow
+static void ShowLine(const QString& caption, uint32_t colour)
 {
     if (!Forms::loaded<frmGam>()) return;   // a late message after the screens are gone
     frmGam& gam = Forms::get<frmGam>();
     gam.tmrMsg.setEnabled(false);
-    gam.lblMsg.setCaption(txt::Quoted(text));
+    gam.lblMsg.setCaption(caption);
+    gam.lblMsg.setForeColor(platform::rgb(colour));
     gam.lblMsg.setVisible(true);
     gam.tmrMsg.setEnabled(true);
 }
+
+void PntGamMsg(const QString& text) { ShowLine(txt::Quoted(text), 0xFFFF00); }
+
+void PntGamAlm(const QString& text) { ShowLine(text, 0xFF0000); }
 
 void PntGamNws(const QString& text)
 {

@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/KeyCodes.h"
 #include "platform/MenuEntry.h"
+#include "platform/SafeFile.h"
 #include "platform/sound.h"
 #include "shell/frmExt.h"
 #include "shell/frmHof.h"
@@ -99,6 +100,10 @@ void frmMnu::layOutPanel()
     cmdHof.onClick = [this] { cmdHof_Click(); };
     cmdExt.onClick = [this] { cmdExt_Click(); };
 
+    // under the entries, clear of the quit entry's line and of the legal notice below
+    Put(lblSavErr, {264, 314, 752, 14, FontS, rgb(Red), Align::Right}, QString());
+    lblSavErr.setWordWrap(false);
+    lblSavErr.setVisible(false);
     Put(lblLgl, {464, 328, 552, 17, FontS, rgb(Grey), Align::Right}, QString());
     Put(lblSml, {264, 344, 752, 17, FontS, rgb(Grey), Align::Right}, txt::MenuSmallPrint());
     imgMnu.setStretch(true);
@@ -131,6 +136,15 @@ void frmMnu::Form_Activate()
     const bool saved = shell::BakExists();
     cmdCntGam.setVisible(saved);
     lblF1.setVisible(saved);
+    ChkSavFld();
+}
+
+// Before a career is begun the player learns whether it can be saved at all.
+void frmMnu::ChkSavFld()
+{
+    const WriteError e = ProbeFolder(appFolder() + QStringLiteral("/data"));
+    lblSavErr.setCaption(e == WriteError::None ? QString() : txt::CannotSaveGames(int(e)));
+    lblSavErr.setVisible(e != WriteError::None);
 }
 
 void frmMnu::Form_Unload()

@@ -38,6 +38,7 @@ public:
         lblF6{&picMnu}, lblEsc{&picMnu};
     Label lblLgl{&picMnu};     // the legal notice
     Label lblSml{&picMnu};     // the small print under it
+    Label lblSavErr{&picMnu};  // under the entries while games cannot be saved
     platform::Image imgMnu{&picMnu};
 
     // ---- the picture ----
@@ -84,6 +85,7 @@ private:
     void layOutPanel();
     void layOutStory();
     void whiteEntries();
+    void ChkSavFld();
     void SwcMus();
     void TtlStp(int step);   // one step of the title line, 901..919
 

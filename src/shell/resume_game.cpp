@@ -2,6 +2,7 @@
 
 #include "backup/load_game.h"
 #include "backup/restore_game.h"
+#include "backup/save_game.h"
 #include "career/log.h"
 #include "flight/frmGam.h"
 #include "platform/Forms.h"
@@ -27,6 +28,7 @@ bool LodGam()
         return false;
     }
     SetLogTxt(log);
+    SavErrTold = false;
     RstGam();
     return true;
 }

@@ -30,6 +30,7 @@ void ConnectScreens()
     d.warning = [] { Forms::get<frmWrn>().ShowModal(); };
     d.flying = [] { return Forms::loaded<frmGam>() && Forms::get<frmGam>().tmrFly.Enabled(); };
     d.message = PntGamMsg;
+    d.alarm = PntGamAlm;
     d.news = PntGamNws;
     d.log = [] {
         if (Forms::loaded<frmLog>()) Forms::get<frmLog>().ShwLog();

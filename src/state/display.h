@@ -14,6 +14,7 @@ struct Display {
     void (*warning)() = nullptr;   // the Second Officer's warning, waited for
     bool (*flying)() = nullptr;    // whether the propulsion runs
     void (*message)(const QString& text) = nullptr;   // the message line (ShwMsg)
+    void (*alarm)(const QString& text) = nullptr;     // the message line in red (ShwAlm)
     void (*news)(const QString& text) = nullptr;      // the news and its date (ShwNws)
     void (*log)() = nullptr;       // the log text changed (ShpLog)
     void (*leave)() = nullptr;     // the career ends: the ship stops, a station stay ends

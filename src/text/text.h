@@ -133,6 +133,12 @@ QString EnemyStationLog();
 
 // ---- the backup ----
 QString InvalidGameBackup();   // the menu's entry after a failed attempt to continue
+// Why a file could not be written: 1 the disk is full, 2 no permission, 3 the folder is missing
+// (or a file stands in its place), anything else another error.
+QString WriteReason(int reason);
+QString GameNotSaved(int reason);     // the message line, when an autosave fails
+QString CannotSaveGames(int reason);  // under the menu's entries, when the save folder fails
+QString AlreadyRunning();             // the one window of a second copy of the program
 
 // ---- the flight ----
 QString PropulsionEngaged();      // "Overlightspeed propulsion has been engaged."

@@ -5,10 +5,16 @@
 #include "backup/load_game.h"
 #include "backup/restore_game.h"
 #include "backup/save_game.h"
+#include "flight/frmGam.h"
+#include "platform/Forms.h"
 #include "platform/Shape.h"
+#include "shell/frmMnu.h"
 #include "state/script.h"
 #include "support/fixture.h"
+#include "support/label_fit.h"
+#include "support/main_screen.h"
 #include "support/map_markers.h"
+#include "text/text.h"
 
 using namespace script;
 
@@ -38,4 +44,19 @@ TEST_F(GermanBackupTest, ReadsItsOwnBackupButNotAnEnglishOne)
     gam.write(english);
     gam.close();
     EXPECT_FALSE(LodBak(log));
+}
+
+// Why a save failed, in German, on the main screen's message line and under the menu's entries.
+TEST_F(GermanBackupTest, EveryReasonForAFailedSaveFitsItsLine)
+{
+    frmGam& g = support::StartCareer();
+    frmMnu& menu = platform::Forms::get<frmMnu>();
+    EXPECT_EQ(txt::GameNotSaved(1), "Das Spiel konnte nicht gesichert werden. Der Datenträger ist voll.");
+    for (int reason = 1; reason <= 4; ++reason) {
+        EXPECT_TRUE(support::LabelFits(g.lblMsg, txt::GameNotSaved(reason))) << reason;
+        EXPECT_TRUE(support::LabelFits(menu.lblSavErr, txt::CannotSaveGames(reason))) << reason;
+        EXPECT_LE(menu.lblSavErr.fontMetrics().horizontalAdvance(txt::CannotSaveGames(reason)),
+                  menu.lblSavErr.width()) << "one line: " << reason;
+    }
+    EXPECT_EQ(txt::AlreadyRunning(), "Nebrax läuft bereits.");
 }
