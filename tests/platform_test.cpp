@@ -758,6 +758,9 @@ TEST(ScreenSetup, OptionsFromTheCommandLineWinOverTheVariable)
         {{"nebrax_eng", "--scale", "9"}, nullptr, 0, false},
         {{"nebrax_eng", "--scale"}, nullptr, 0, false},        // the value is missing
         {{"nebrax_eng"}, "-1", 0, false},
+        {{"nebrax_eng", "--fullscreen"}, nullptr, 0, false},
+        {{"nebrax_eng", "--fullscreen", "--window"}, nullptr, 0, true}, // the last one counts
+        {{"nebrax_eng", "--window", "--fullscreen"}, nullptr, 0, false},
     };
     for (const Case& c : cases) {
         if (c.variable) qputenv("NEBRAX_SCALE", c.variable);
@@ -779,6 +782,28 @@ TEST(ScreenSetup, LargestWholeMultipleOfTheGamesPixelsThatTheScreenHolds)
                          Case{{3840, 2160}, 2}, Case{{2560, 1440}, 1}, Case{{2047, 1536}, 1},
                          Case{{5120, 2880}, 3}, Case{{7680, 4320}, 5}, Case{{800, 600}, 1}})
         EXPECT_EQ(wholeScale(c.screen), c.scale) << c.screen.width() << " x " << c.screen.height();
+}
+
+// The game area on a whole screen of so many device pixels, on desktops of several scales.
+TEST(ScreenSetup, TheGameAreaFitsEveryScreenWholeMultiplesKeptWhereTheyFit)
+{
+    struct Case {
+        QSize screen;
+        double desktop;
+        double scale;
+    };
+    for (const Case c : {Case{{1024, 768}, 1, 1}, Case{{1920, 1080}, 1, 1},
+                         Case{{1920, 1080}, 1.25, 1.40625}, // the desktop's 1.25 leaves room: fill it
+                         Case{{1920, 1080}, 1.5, 1.40625},  // the desktop's 1.5 would overflow
+                         Case{{1280, 720}, 1, 0.9375}, Case{{1280, 800}, 1, 1}, Case{{1366, 768}, 1, 1},
+                         Case{{2560, 1440}, 1.5, 1.875}, Case{{2048, 1536}, 1, 2},
+                         Case{{3840, 2160}, 1, 2}, Case{{3840, 2160}, 2, 2}, Case{{3840, 2160}, 2.5, 2.8125},
+                         Case{{800, 600}, 1, 0.78125}, Case{{1024, 600}, 1, 0.78125}}) {
+        const double scale = gameScale(c.screen, c.desktop);
+        EXPECT_DOUBLE_EQ(scale, c.scale) << c.screen.width() << " x " << c.screen.height() << " at " << c.desktop;
+        EXPECT_LE(1024 * scale, c.screen.width() + 1e-9);
+        EXPECT_LE(768 * scale, c.screen.height() + 1e-9);
+    }
 }
 
 TEST(Clock, PinnedClockStaysUntilReleased)

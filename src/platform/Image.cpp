@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include "platform/GameScale.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -50,6 +52,7 @@ void Image::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), picture_);
     } else {
+        smoothWhenScaled(p);
         p.drawPixmap(0, 0, picture_);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include "platform/GameScale.h"
 #include "platform/Sunken.h"
 
 #include <QPaintEvent>
@@ -125,6 +126,7 @@ void Picture::paintEvent(QPaintEvent* e)
 {
     sync();
     QPainter p(this);
+    smoothWhenScaled(p);
     const QRect in = inner();
     if (!image_.isNull() && !in.isEmpty() && stretched_.size() != in.size())
         stretched_ = image_.size() == in.size()

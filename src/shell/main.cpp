@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     platform::setUpScreen(argc, argv); // before the application: Qt reads its scale then
     QApplication app(argc, argv);
+    platform::fitToScreen(); // before the first window
     QApplication::setApplicationName(QStringLiteral("Nebrax"));
     // the game ends the program itself, when the farewell window closes or Esc cancels the start
     QApplication::setQuitOnLastWindowClosed(false);
