@@ -795,14 +795,17 @@ TEST(ScreenSetup, TheGameAreaFitsEveryScreenWholeMultiplesKeptWhereTheyFit)
     for (const Case c : {Case{{1024, 768}, 1, 1}, Case{{1920, 1080}, 1, 1},
                          Case{{1920, 1080}, 1.25, 1.40625}, // the desktop's 1.25 leaves room: fill it
                          Case{{1920, 1080}, 1.5, 1.40625},  // the desktop's 1.5 would overflow
-                         Case{{1280, 720}, 1, 0.9375}, Case{{1280, 800}, 1, 1}, Case{{1366, 768}, 1, 1},
+                         Case{{1280, 800}, 1, 1}, Case{{1366, 768}, 1, 1},
                          Case{{2560, 1440}, 1.5, 1.875}, Case{{2048, 1536}, 1, 2},
                          Case{{3840, 2160}, 1, 2}, Case{{3840, 2160}, 2, 2}, Case{{3840, 2160}, 2.5, 2.8125},
-                         Case{{800, 600}, 1, 0.78125}, Case{{1024, 600}, 1, 0.78125}}) {
+                         // smaller screens: never below the game's own pixels (the area is cut)
+                         Case{{1280, 720}, 1, 1}, Case{{800, 600}, 1, 1}, Case{{1280, 720}, 1.5, 1}}) {
         const double scale = gameScale(c.screen, c.desktop);
         EXPECT_DOUBLE_EQ(scale, c.scale) << c.screen.width() << " x " << c.screen.height() << " at " << c.desktop;
-        EXPECT_LE(1024 * scale, c.screen.width() + 1e-9);
-        EXPECT_LE(768 * scale, c.screen.height() + 1e-9);
+        if (c.screen.width() >= 1024 && c.screen.height() >= 768) {
+            EXPECT_LE(1024 * scale, c.screen.width() + 1e-9);
+            EXPECT_LE(768 * scale, c.screen.height() + 1e-9);
+        }
     }
 }
 

@@ -19,13 +19,18 @@ export DISPLAY=:$(head -1 "$tmp/display") QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=du
 export XDG_CONFIG_HOME=$tmp/config NEBRAX_HOME=$tmp/home
 mkdir -p "$NEBRAX_HOME"
 
-# Milliseconds from the start of PROGRAM until a window named NAME is mapped.
+# Milliseconds from the start of PROGRAM until its window named NAME is mapped.
 time_to_window() { # NAME PROGRAM
     local name=$1 start end pid
     start=$(date +%s%N)
     "$2" >/dev/null 2>&1 &
     pid=$!
-    until xwininfo -name "$name" 2>/dev/null | grep -q IsViewable; do sleep 0.002; done
+    local id=''
+    until [[ -n $id ]] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; do
+        sleep 0.002
+        # a window of that name, not the program's 1 × 1 leader window
+        id=$(xwininfo -root -tree 2>/dev/null | awk -v n="\"$name\":" '$2 == n && $0 !~ / 1x1\+/ { print $1; exit }')
+    done
     end=$(date +%s%N)
     kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
     echo $(((end - start) / 1000000))

@@ -56,8 +56,8 @@ void fitGameArea(QWidget& window, bool wholeScreen)
 QSize newWindowSize(const QScreen& screen, double share)
 {
     const double ratio = screen.devicePixelRatio(), desktop = ratio / factor;
-    const double scale = std::min(gameScale(QSizeF(screen.geometry().size()) * ratio, desktop),
-                                  share * fitScale(QSizeF(screen.availableGeometry().size()) * ratio));
+    const double scale = std::max(1.0, std::min(gameScale(QSizeF(screen.geometry().size()) * ratio, desktop),
+                                                 share * fitScale(QSizeF(screen.availableGeometry().size()) * ratio)));
     return (QSizeF(1024, 768) * (scale / ratio)).toSize();
 }
 

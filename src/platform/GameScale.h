@@ -19,7 +19,8 @@ void setGameScale(double scale, const QScreen* screen);
 void fitGameArea(QWidget& window, bool wholeScreen);
 
 // The size of a new window on this screen, in the screen's own units: the game area at the
-// whole screen's scale where that leaves room, else at most `share` of the free space.
+// whole screen's scale where that leaves room, else at most `share` of the free space (but
+// never below the game's own pixels).
 QSize newWindowSize(const QScreen& screen, double share);
 
 // Pictures drawn at a scale that is not whole are smoothed; at whole scales every pixel of

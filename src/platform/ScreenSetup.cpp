@@ -58,19 +58,19 @@ ScreenOptions screenOptions(const QStringList& arguments)
 
 int wholeScale(QSizeF screen)
 {
-    return std::max(1, int(std::floor(fitScale(screen) + 1e-9)));
+    return int(std::floor(fitScale(screen) + 1e-9));
 }
 
 double fitScale(QSizeF pixels)
 {
-    return std::min(pixels.width() / Design.width(), pixels.height() / Design.height());
+    return std::max(1.0, std::min(pixels.width() / Design.width(), pixels.height() / Design.height()));
 }
 
 double gameScale(QSizeF pixels, double desktop)
 {
     const double fit = fitScale(pixels);
     const int whole = int(std::floor(fit + 1e-9));
-    return whole >= 1 && whole >= desktop - 1e-9 ? whole : fit;
+    return whole >= desktop - 1e-9 ? whole : fit;
 }
 
 void setUpScreen(int argc, char** argv)

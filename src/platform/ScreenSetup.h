@@ -29,7 +29,9 @@ ScreenOptions screenOptions(const QStringList& arguments);
 // (at least 1).
 int wholeScale(QSizeF screen);
 
-// The largest scale, whole or not, at which 1024 × 768 fits into this many device pixels.
+// The largest scale, whole or not, at which 1024 × 768 fits into this many device pixels, but
+// never below 1: Qt's painter draws nothing smaller than the device's pixels, so on a screen
+// lower than 768 or narrower than 1024 pixels the game area is cut at its edges.
 double fitScale(QSizeF pixels);
 
 // The scale of the game's pixels on a whole screen of this many device pixels, on a desktop
