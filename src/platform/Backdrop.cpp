@@ -111,6 +111,9 @@ void Backdrop::paintEvent(QPaintEvent*)
 void Backdrop::resizeEvent(QResizeEvent*)
 {
     fitGameArea(*this, !windowed());
+    // the screen measured at the scale before may be a pixel off: cover it exactly
+    if (!windowed() && !offscreen() && isVisible() && screen() && geometry() != screen()->geometry())
+        setGeometry(screen()->geometry());
     for (QObject* child : children())
         if (auto* form = qobject_cast<Form*>(child)) form->centre();
 }

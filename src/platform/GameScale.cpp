@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <cmath>
 #include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -39,9 +40,9 @@ void fitGameArea(QWidget& window, bool wholeScreen)
     static bool fitting = false; // the new layout resizes the window once more
     QWindow* handle = window.windowHandle();
     if (fitting || !scaleFollowsScreen() || !handle || !handle->handle() || !handle->screen()) return;
-    const QRect native = handle->handle()->geometry();
     const double desktop = handle->screen()->devicePixelRatio() / factor;
-    const double scale = wholeScreen ? gameScale(native.size(), desktop) : fitScale(native.size());
+    const double scale = wholeScreen ? gameScale(handle->screen()->handle()->geometry().size(), desktop)
+                                     : fitScale(handle->handle()->geometry().size());
     if (scale <= 0 || std::abs(scale / desktop - factor) < 1e-6) return;
     fitting = true;
     setFactor(scale / desktop);
