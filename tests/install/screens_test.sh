@@ -15,18 +15,18 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+work=$tmp # where a check keeps its files; each check of the menu has its own
+fail() { echo "FAILED: $*"; echo >>"$tmp/failures"; }
 export XDG_CONFIG_HOME=$tmp/config NEBRAX_HOME=$tmp/home # the player's own settings stay out
 mkdir -p "$NEBRAX_HOME/data" # with the game's pictures, and no saved game of the player's
 cp "$(dirname "$program")"/data/*.jpg "$NEBRAX_HOME/data/" 2>/dev/null
 
 start_x() { # SCREEN [DPI]
-    : >"$tmp/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
     xserver=$!
-    for _ in $(seq 50); do [[ -s $tmp/display ]] && break; sleep 0.1; done
-    display=:$(head -1 "$tmp/display")
+    for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+    display=:$(head -1 "$work/display")
     [[ -n ${2:-} ]] && echo "Xft.dpi: $2" | DISPLAY=$display xrdb -nocpp -merge
     DISPLAY=$display xdotool mousemove 0 0 # the pointer on no entry of the menu
 }
@@ -87,7 +87,7 @@ area() { # W H S
 }
 # The menu, skipped to its end, grabbed from the screen once it stands still.
 grab_menu() { # FILE
-    sleep 4.5
+    [[ -n $(game_window) ]] && sleep 1
     x xdotool key space # skips the story
     local last=''
     for _ in $(seq 40); do
@@ -101,8 +101,8 @@ grab_menu() { # FILE
 }
 # How far a part of a grab, scaled to 1024 × 768, is from the plain menu: 0 is the same.
 distance() { # GRAB LEFT TOP WIDTH HEIGHT
-    convert "$1" -crop "$4x$5+$2+$3" +repage -resize '1024x768!' -resize 256x192 "$tmp/part.png"
-    compare -metric RMSE "$tmp/part.png" "$tmp/plain_small.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+    convert "$1" -crop "$4x$5+$2+$3" +repage -resize '1024x768!' -resize 256x192 "$work/part.png"
+    compare -metric RMSE "$work/part.png" "$tmp/plain_small.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
 }
 click() { x xdotool mousemove "$1" "$2" click 1; sleep 0.7; x xdotool mousemove 0 0; sleep 0.3; }
 
@@ -112,9 +112,8 @@ grab_menu "$tmp/plain.png"
 stop_game; stop_x
 convert "$tmp/plain.png" -resize 256x192 "$tmp/plain_small.png"
 
-# screen, Xft.dpi, the game's scale there (a screen lower than 768 pixels, such as 1280 × 720,
-# shows the game at its own pixels, cut at the top and bottom: Qt draws nothing smaller)
-while read -r screen dpi scale; do
+menu_check() { # SCREEN DPI SCALE
+    local screen=$1 dpi=$2 scale=$3
     w=${screen%x*} h=${screen#*x}
     read -r left top width height < <(area "$w" "$h" "$scale")
     what="$screen at dpi $dpi"
@@ -125,12 +124,12 @@ while read -r screen dpi scale; do
         fail "$what: game area ${width}x$height+$left+$top does not fit the screen"
     start_x "$screen" "$dpi"
     start_game -- --fullscreen
-    grab_menu "$tmp/menu.png"
-    d=$(distance "$tmp/menu.png" "$left" "$top" "$width" "$height")
+    grab_menu "$work/menu.png"
+    d=$(distance "$work/menu.png" "$left" "$top" "$width" "$height")
     echo "$what: scale $scale, game area ${width}x$height+$left+$top, distance to the plain menu $d"
     awk -v d="$d" 'BEGIN { exit !(d < 0.05) }' || fail "$what: the menu at ${width}x$height+$left+$top is not the plain menu (distance $d)"
     # nothing drawn outside the game area
-    bbox=$(convert "$tmp/menu.png" -fuzz 4% -trim -format '%w %h %X %Y' info:)
+    bbox=$(convert "$work/menu.png" -fuzz 4% -trim -format '%w %h %X %Y' info:)
     read -r bw bh bx by <<<"${bbox//+/}"
     ((bx >= left - 2 && by >= top - 2 && bx + bw <= left + width + 2 && by + bh <= top + height + 2)) ||
         fail "$what: drawn at ${bw}x$bh+$bx+$by outside the game area ${width}x$height+$left+$top"
@@ -139,15 +138,26 @@ while read -r screen dpi scale; do
         # one just inside its edge opens the credits
         at() { awk -v o="$1" -v p="$2" -v s="$scale" 'BEGIN { print int(o + p * s) }'; }
         click "$(at "$left" 400)" "$(at "$top" 602)"
-        x import -window root "$tmp/beside.png"
-        d=$(distance "$tmp/beside.png" "$left" "$top" "$width" "$height")
+        x import -window root "$work/beside.png"
+        d=$(distance "$work/beside.png" "$left" "$top" "$width" "$height")
         awk -v d="$d" 'BEGIN { exit !(d < 0.05) }' || fail "$what: a click beside an entry changed the menu"
         click "$(at "$left" 409.5)" "$(at "$top" 602)"
-        x import -window root "$tmp/credits.png"
-        d=$(distance "$tmp/credits.png" "$left" "$top" "$width" "$height")
+        x import -window root "$work/credits.png"
+        d=$(distance "$work/credits.png" "$left" "$top" "$width" "$height")
         awk -v d="$d" 'BEGIN { exit !(d > 0.1) }' || fail "$what: a click on the edge of an entry did not open it"
     fi
     stop_game; stop_x
+}
+
+# screen, Xft.dpi, the game's scale there (a screen lower than 768 pixels, such as 1280 × 720,
+# shows the game at its own pixels, cut at the top and bottom: Qt draws nothing smaller)
+# Two screens at a time, each with its own files.
+i=0
+while read -r screen dpi scale; do
+    i=$((i + 1))
+    (work=$tmp/check$i; mkdir -p "$work"; trap 'stop_game; [[ -n $xserver ]] && stop_x' EXIT
+     menu_check "$screen" "$dpi" "$scale") &
+    ((i % 2 == 0)) && wait
 done <<'EOF_SCREENS'
 1920x1080 96 1
 1920x1080 120 1.40625
@@ -158,6 +168,7 @@ done <<'EOF_SCREENS'
 3840x2160 96 2
 3840x2160 192 2
 EOF_SCREENS
+wait
 
 # --- F11 and Alt+Enter, and the choice remembered ----------------------------------------
 rm -rf "$XDG_CONFIG_HOME"
@@ -184,5 +195,6 @@ start_game -- --fullscreen
 [[ $(game_window) == 1920x1080 ]] || fail "--fullscreen does not win over the remembered window"
 stop_game; stop_x
 
+failures=$(cat "$tmp/failures" 2>/dev/null | wc -l)
 if ((failures)); then echo "$failures failures"; exit 1; fi
 echo "all screen checks passed"
