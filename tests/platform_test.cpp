@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Line.h"
 #include "platform/Picture.h"
+#include "platform/PictureFile.h"
 #include "platform/ScreenSetup.h"
 #include "platform/Shape.h"
 #include "platform/TextBox.h"
@@ -807,6 +808,22 @@ TEST(ScreenSetup, TheGameAreaFitsEveryScreenWholeMultiplesKeptWhereTheyFit)
             EXPECT_LE(768 * scale, c.screen.height() + 1e-9);
         }
     }
+}
+
+// Pictures are read by their name's ending, and still when the content is of another kind.
+TEST(PictureFile, ReadByItsEndingOrElseByItsContent)
+{
+    QTemporaryDir dir;
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.filePath("red.png"), "PNG"));
+    ASSERT_TRUE(picture.save(dir.filePath("really_a_jpeg.png"), "JPG"));
+    for (const char* name : {"red.png", "really_a_jpeg.png"}) {
+        const QPixmap read = readPicture(dir.filePath(name));
+        EXPECT_EQ(read.size(), QSize(12, 8)) << name;
+    }
+    EXPECT_EQ(readPicture(QStringLiteral(":/ok.png")).isNull(), false);
+    EXPECT_TRUE(readPicture(dir.filePath("missing.png")).isNull());
 }
 
 TEST(Clock, PinnedClockStaysUntilReleased)

@@ -48,7 +48,6 @@ Backdrop::Backdrop()
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral("Nebrax"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon256.png")));
     resize(GameArea);
 }
 
@@ -61,6 +60,8 @@ QScreen* Backdrop::homeScreen() const
 
 void Backdrop::Show()
 {
+    // only now: reading the icon loads Qt's picture readers, which the start-up window can do without
+    if (windowIcon().isNull()) setWindowIcon(QIcon(QStringLiteral(":/icon256.png")));
     showAsChosen();
     shownOnce_ = true;
     activateWindow();

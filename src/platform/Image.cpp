@@ -1,6 +1,7 @@
 #include "platform/Image.h"
 
 #include "platform/GameScale.h"
+#include "platform/PictureFile.h"
 
 #include <QPainter>
 
@@ -10,8 +11,8 @@ Image::Image(QWidget* parent) : QWidget(parent), Control(this) {}
 
 bool Image::setPicture(const QString& path)
 {
-    QPixmap picture;
-    const bool ok = path.isEmpty() || picture.load(path);
+    const QPixmap picture = path.isEmpty() ? QPixmap() : readPicture(path);
+    const bool ok = path.isEmpty() || !picture.isNull();
     setPicture(picture);
     return ok;
 }
