@@ -5,8 +5,10 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libsdl2-
           libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
           # the package (cpack: dpkg-shlibdeps, file) and the checks of the installed game
           dpkg-dev file desktop-file-utils appstream poppler-utils man-db
-          # the programs on virtual X screens of several sizes
-          xvfb x11-utils)
+          # Qt's high-DPI scaling, which the game changes while its windows are open
+          qt6-base-private-dev
+          # the programs on virtual X screens of several sizes and desktop scales
+          xvfb x11-utils x11-xserver-utils xdotool imagemagick)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

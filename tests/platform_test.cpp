@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Line.h"
 #include "platform/Picture.h"
+#include "platform/PictureFile.h"
 #include "platform/ScreenSetup.h"
 #include "platform/Shape.h"
 #include "platform/TextBox.h"
@@ -758,6 +759,9 @@ TEST(ScreenSetup, OptionsFromTheCommandLineWinOverTheVariable)
         {{"nebrax_eng", "--scale", "9"}, nullptr, 0, false},
         {{"nebrax_eng", "--scale"}, nullptr, 0, false},        // the value is missing
         {{"nebrax_eng"}, "-1", 0, false},
+        {{"nebrax_eng", "--fullscreen"}, nullptr, 0, false},
+        {{"nebrax_eng", "--fullscreen", "--window"}, nullptr, 0, true}, // the last one counts
+        {{"nebrax_eng", "--window", "--fullscreen"}, nullptr, 0, false},
     };
     for (const Case& c : cases) {
         if (c.variable) qputenv("NEBRAX_SCALE", c.variable);
@@ -779,6 +783,47 @@ TEST(ScreenSetup, LargestWholeMultipleOfTheGamesPixelsThatTheScreenHolds)
                          Case{{3840, 2160}, 2}, Case{{2560, 1440}, 1}, Case{{2047, 1536}, 1},
                          Case{{5120, 2880}, 3}, Case{{7680, 4320}, 5}, Case{{800, 600}, 1}})
         EXPECT_EQ(wholeScale(c.screen), c.scale) << c.screen.width() << " x " << c.screen.height();
+}
+
+// The game area on a whole screen of so many device pixels, on desktops of several scales.
+TEST(ScreenSetup, TheGameAreaFitsEveryScreenWholeMultiplesKeptWhereTheyFit)
+{
+    struct Case {
+        QSize screen;
+        double desktop;
+        double scale;
+    };
+    for (const Case c : {Case{{1024, 768}, 1, 1}, Case{{1920, 1080}, 1, 1},
+                         Case{{1920, 1080}, 1.25, 1.40625}, // the desktop's 1.25 leaves room: fill it
+                         Case{{1920, 1080}, 1.5, 1.40625},  // the desktop's 1.5 would overflow
+                         Case{{1280, 800}, 1, 1}, Case{{1366, 768}, 1, 1},
+                         Case{{2560, 1440}, 1.5, 1.875}, Case{{2048, 1536}, 1, 2},
+                         Case{{3840, 2160}, 1, 2}, Case{{3840, 2160}, 2, 2}, Case{{3840, 2160}, 2.5, 2.8125},
+                         // smaller screens: never below the game's own pixels (the area is cut)
+                         Case{{1280, 720}, 1, 1}, Case{{800, 600}, 1, 1}, Case{{1280, 720}, 1.5, 1}}) {
+        const double scale = gameScale(c.screen, c.desktop);
+        EXPECT_DOUBLE_EQ(scale, c.scale) << c.screen.width() << " x " << c.screen.height() << " at " << c.desktop;
+        if (c.screen.width() >= 1024 && c.screen.height() >= 768) {
+            EXPECT_LE(1024 * scale, c.screen.width() + 1e-9);
+            EXPECT_LE(768 * scale, c.screen.height() + 1e-9);
+        }
+    }
+}
+
+// Pictures are read by their name's ending, and still when the content is of another kind.
+TEST(PictureFile, ReadByItsEndingOrElseByItsContent)
+{
+    QTemporaryDir dir;
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.filePath("red.png"), "PNG"));
+    ASSERT_TRUE(picture.save(dir.filePath("really_a_jpeg.png"), "JPG"));
+    for (const char* name : {"red.png", "really_a_jpeg.png"}) {
+        const QPixmap read = readPicture(dir.filePath(name));
+        EXPECT_EQ(read.size(), QSize(12, 8)) << name;
+    }
+    EXPECT_EQ(readPicture(QStringLiteral(":/ok.png")).isNull(), false);
+    EXPECT_TRUE(readPicture(dir.filePath("missing.png")).isNull());
 }
 
 TEST(Clock, PinnedClockStaysUntilReleased)

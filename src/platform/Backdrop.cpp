@@ -2,18 +2,22 @@
 
 #include "platform/Form.h"
 #include "platform/FormStack.h"
+#include "platform/GameScale.h"
 #include "platform/ScreenSetup.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace platform {
 
 namespace {
 Backdrop* theBackdrop = nullptr;
+const QSize GameArea(1024, 768);
 
 void destroyBackdrop()
 {
@@ -23,12 +27,8 @@ void destroyBackdrop()
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
-QSize wanted()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->geometry().size() : QSize();
-    return size.expandedTo(QSize(1024, 768));
-}
+// A new window's share of the free space of its screen, at most.
+constexpr double WindowShare = 0.9;
 } // namespace
 
 Backdrop* detail::existingBackdrop() { return theBackdrop; }
@@ -42,33 +42,64 @@ Backdrop& backdrop()
     return *theBackdrop;
 }
 
-// With --window the backdrop is a normal window of the game's size, beside the player's others.
 Backdrop::Backdrop()
-    : QWidget(nullptr, windowed() ? Qt::Window : Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    if (windowed()) {
-        setWindowTitle(QStringLiteral("Nebrax"));
-        setWindowIcon(QIcon(QStringLiteral(":/icon256.png")));
-        setFixedSize(1024, 768);
-    } else {
-        resize(wanted());
-    }
+    setWindowTitle(QStringLiteral("Nebrax"));
+    resize(GameArea);
+}
+
+// The screen the backdrop lies on; the first time, the one under the mouse.
+QScreen* Backdrop::homeScreen() const
+{
+    QScreen* screen = shownOnce_ ? this->screen() : QGuiApplication::screenAt(QCursor::pos());
+    return screen ? screen : QGuiApplication::primaryScreen();
 }
 
 void Backdrop::Show()
 {
-    if (windowed()) {
+    // only now: reading the icon loads Qt's picture readers, which the start-up window can do without
+    if (windowIcon().isNull()) setWindowIcon(QIcon(QStringLiteral(":/icon256.png")));
+    showAsChosen();
+    shownOnce_ = true;
+    activateWindow();
+}
+
+void Backdrop::switchFullScreen()
+{
+    setWindowed(!windowed());
+    if (isVisible()) {
+        showAsChosen();
+        activateWindow();
+    }
+}
+
+void Backdrop::showAsChosen()
+{
+    QScreen* screen = homeScreen();
+    const QRect whole = screen ? screen->geometry() : QRect(QPoint(0, 0), GameArea);
+    if (offscreen()) {
+        setGeometry(QRect(QPoint(0, 0), windowed() ? GameArea : whole.size().expandedTo(GameArea)));
         show();
-    } else if (offscreen()) {
-        setGeometry(QRect(QPoint(0, 0), wanted()));
-        show();
-    } else {
+        return;
+    }
+    if (!windowed()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(whole); // also where no window manager makes it full screen
         showFullScreen();
         raise();
+        return;
     }
-    activateWindow();
+    // A window, centred on the free part of its screen.
+    const QRect free = screen ? screen->availableGeometry() : whole;
+    QSize size = GameArea;
+    if (scaleFollowsScreen() && screen) size = newWindowSize(*screen, WindowShare);
+    else setFixedSize(GameArea);
+    showNormal();
+    setGeometry(QRect(free.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
 void Backdrop::Hide() { hide(); }
@@ -80,6 +111,10 @@ void Backdrop::paintEvent(QPaintEvent*)
 
 void Backdrop::resizeEvent(QResizeEvent*)
 {
+    fitGameArea(*this, !windowed());
+    // the screen measured at the scale before may be a pixel off: cover it exactly
+    if (!windowed() && !offscreen() && isVisible() && screen() && geometry() != screen()->geometry())
+        setGeometry(screen()->geometry());
     for (QObject* child : children())
         if (auto* form = qobject_cast<Form*>(child)) form->centre();
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The backdrop frmBlk: a black full-screen window behind every screen, taking no input.
-// Screens lie on it, centred. On the offscreen platform (tests) it is at least 1024 × 768;
-// with --window it is a normal window of 1024 × 768.
+// The backdrop frmBlk: a black window behind every screen, taking no input. Screens lie on
+// it, centred in the 1024 × 768 game area. It covers the whole screen, or it is a window the
+// player can resize (F11 and Alt+Enter switch, on every screen); the game area scales with
+// it. On the offscreen platform (tests) it is at least 1024 × 768, or 1024 × 768 as a window.
 #include <QWidget>
+
+class QScreen;
 
 namespace platform {
 
@@ -16,9 +19,17 @@ public:
     void Unload() { Hide(); } // the screens on it stay loaded
     bool Visible() const { return !isHidden(); }
 
+    // Between the whole screen and a window, remembered for the next start.
+    void switchFullScreen();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+
+private:
+    void showAsChosen();
+    QScreen* homeScreen() const;
+    bool shownOnce_ = false;
 };
 
 // The backdrop, created (not shown) on first use.

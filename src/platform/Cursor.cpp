@@ -1,13 +1,13 @@
 #include "platform/Cursor.h"
 
-#include <QPixmap>
+#include "platform/PictureFile.h"
 
 namespace platform {
 
 QCursor handCursor()
 {
     static const QCursor cursor = [] {
-        QPixmap hand(":/hand.png");
+        const QPixmap hand = readPicture(QStringLiteral(":/hand.png"));
         return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 10, 1);
     }();
     return cursor;

@@ -101,6 +101,13 @@ public:
         auto* target = qobject_cast<QWidget*>(object);
         if (!target) return false;
         auto* key = static_cast<QKeyEvent*>(e);
+        if (switchesFullScreen(*key)) {
+            // after this event: the switch lays every window out anew
+            if (e->type() == QEvent::KeyPress && !key->isAutoRepeat())
+                QMetaObject::invokeMethod(qApp, [] { backdrop().switchFullScreen(); }, Qt::QueuedConnection);
+            e->accept();
+            return true;
+        }
         int code = keyCode(*key);
         if (code == 0) return false;
         Form* form = formOf(target);
@@ -135,6 +142,13 @@ public:
     }
 
 private:
+    // F11 and Alt+Enter, on every screen, before the screen sees them.
+    static bool switchesFullScreen(const QKeyEvent& key)
+    {
+        return key.key() == Qt::Key_F11 ||
+               ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && (key.modifiers() & Qt::AltModifier));
+    }
+
     static Form* formOf(QWidget* w)
     {
         for (; w; w = w->parentWidget())

@@ -1,5 +1,8 @@
 #include "platform/Image.h"
 
+#include "platform/GameScale.h"
+#include "platform/PictureFile.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -8,8 +11,8 @@ Image::Image(QWidget* parent) : QWidget(parent), Control(this) {}
 
 bool Image::setPicture(const QString& path)
 {
-    QPixmap picture;
-    const bool ok = path.isEmpty() || picture.load(path);
+    const QPixmap picture = path.isEmpty() ? QPixmap() : readPicture(path);
+    const bool ok = path.isEmpty() || !picture.isNull();
     setPicture(picture);
     return ok;
 }
@@ -50,6 +53,7 @@ void Image::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(rect(), picture_);
     } else {
+        smoothWhenScaled(p);
         p.drawPixmap(0, 0, picture_);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include "platform/GameScale.h"
+#include "platform/PictureFile.h"
 #include "platform/Sunken.h"
 
 #include <QPaintEvent>
@@ -32,8 +34,8 @@ void Picture::setBorder(bool on)
 
 bool Picture::setImage(const QString& path)
 {
-    QPixmap image;
-    const bool ok = path.isEmpty() || image.load(path);
+    const QPixmap image = path.isEmpty() ? QPixmap() : readPicture(path);
+    const bool ok = path.isEmpty() || !image.isNull();
     setImage(image);
     return ok;
 }
@@ -125,6 +127,7 @@ void Picture::paintEvent(QPaintEvent* e)
 {
     sync();
     QPainter p(this);
+    smoothWhenScaled(p);
     const QRect in = inner();
     if (!image_.isNull() && !in.isEmpty() && stretched_.size() != in.size())
         stretched_ = image_.size() == in.size()

@@ -1,16 +1,21 @@
 #include "platform/ScreenSetup.h"
 
+#include "platform/GameScale.h"
+
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
-#include <memory>
-#include <vector>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cmath>
 
 namespace platform {
 
 namespace {
-const QSize Design(1024, 768);
+const QSizeF Design(1024, 768);
 constexpr int MaxScale = 8;
 bool windowMode = false;
+bool forced = false; // by --scale, NEBRAX_SCALE or the player's QT_SCALE_FACTOR
 
 int validScale(const QString& text)
 {
@@ -19,17 +24,15 @@ int validScale(const QString& text)
     return ok && n >= 1 && n <= MaxScale ? n : 0;
 }
 
-// The scale from the screen the game will open on, or 0 when the desktop already scales.
-int scaleFromScreen(int argc, char** argv)
+// The player's settings, one file for every program of the game.
+QSettings settings()
 {
-    std::vector<char*> args(argv, argv + argc); // the application may take arguments away
-    args.push_back(nullptr);
-    int count = argc;
-    const auto probe = std::make_unique<QGuiApplication>(count, args.data());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->devicePixelRatio() > 1.0) return 0;
-    return wholeScale(screen->geometry().size());
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/nebrax/nebrax.conf"),
+                     QSettings::IniFormat);
 }
+
+const QString WindowKey = QStringLiteral("screen/window");
 } // namespace
 
 ScreenOptions screenOptions(const QStringList& arguments)
@@ -40,6 +43,10 @@ ScreenOptions screenOptions(const QStringList& arguments)
         const QString& a = arguments[i];
         if (a == QLatin1String("--window")) {
             options.window = true;
+            options.fullScreen = false;
+        } else if (a == QLatin1String("--fullscreen")) {
+            options.fullScreen = true;
+            options.window = false;
         } else if (a == QLatin1String("--scale") && i + 1 < arguments.size()) {
             if (const int n = validScale(arguments[++i])) options.scale = n;
         } else if (a.startsWith(QLatin1String("--scale="))) {
@@ -49,9 +56,21 @@ ScreenOptions screenOptions(const QStringList& arguments)
     return options;
 }
 
-int wholeScale(QSize screen)
+int wholeScale(QSizeF screen)
 {
-    return std::max(1, std::min(screen.width() / Design.width(), screen.height() / Design.height()));
+    return int(std::floor(fitScale(screen) + 1e-9));
+}
+
+double fitScale(QSizeF pixels)
+{
+    return std::max(1.0, std::min(pixels.width() / Design.width(), pixels.height() / Design.height()));
+}
+
+double gameScale(QSizeF pixels, double desktop)
+{
+    const double fit = fitScale(pixels);
+    const int whole = int(std::floor(fit + 1e-9));
+    return whole >= desktop - 1e-9 ? whole : fit;
 }
 
 void setUpScreen(int argc, char** argv)
@@ -59,19 +78,33 @@ void setUpScreen(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const ScreenOptions options = screenOptions(arguments);
-    windowMode = options.window;
+    windowMode = options.window || (!options.fullScreen && settings().value(WindowKey, false).toBool());
+    forced = options.scale || qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
+             qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+    if (options.scale > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+}
 
-    int scale = options.scale;
-    if (!scale) {
-        // The player's or the desktop's own setting of Qt's scaling stays.
-        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
-            qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
-            return;
-        scale = scaleFromScreen(argc, argv);
-    }
-    if (scale > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+bool scaleFollowsScreen()
+{
+    return !forced && QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+void fitToScreen()
+{
+    if (!scaleFollowsScreen()) return;
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const double desktop = screen->devicePixelRatio();
+    setGameScale(gameScale(QSizeF(screen->geometry().size()) * desktop, desktop), screen);
 }
 
 bool windowed() { return windowMode; }
+
+void setWindowed(bool window)
+{
+    windowMode = window;
+    settings().setValue(WindowKey, window);
+}
 
 } // namespace platform

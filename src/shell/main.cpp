@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     // a second copy on the same home says so and ends, having touched no file (the lock names
     // the program by its file, as the system does: taken before the application is named)
     const bool held = platform::TakeHomeLock() == platform::HomeLock::Held;
+    platform::fitToScreen(); // before the first window
     QApplication::setApplicationName(QStringLiteral("Nebrax"));
     // the game ends the program itself, when the farewell window closes or Esc cancels the start
     QApplication::setQuitOnLastWindowClosed(false);
