@@ -155,7 +155,9 @@ menu_check() { # SCREEN DPI SCALE
 i=0
 while read -r screen dpi scale; do
     i=$((i + 1))
-    (work=$tmp/check$i; mkdir -p "$work"; trap 'stop_game; [[ -n $xserver ]] && stop_x' EXIT
+    (work=$tmp/check$i; mkdir -p "$work/home"; trap 'stop_game; [[ -n $xserver ]] && stop_x' EXIT
+     # a home of its own: one copy of the game runs on a home at a time
+     ln -s "$NEBRAX_HOME/data" "$work/home/data"; export NEBRAX_HOME=$work/home
      menu_check "$screen" "$dpi" "$scale") &
     ((i % 2 == 0)) && wait
 done <<'EOF_SCREENS'
