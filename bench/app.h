@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One QApplication, on the offscreen platform, for the benchmarks that need widgets; made by
 // the first of them and kept as long as the program runs.

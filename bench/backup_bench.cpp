@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave and the loading of a backup with a log of 1 MB.
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

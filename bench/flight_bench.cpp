@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight with the main screen loaded and shown: one whole tick with its repaint, and the
 // day rate that the shortest day (F8, 16 ms) achieves over 600 days.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame opened on a score list of 100,000 careers.
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily war turn without a screen: one day, and a whole career of 16,313 days.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing like a Linux game: the programs in the games binary folder, the pictures and sounds
 # once in the games data folder, launchers, icons, AppStream data, a manual page, the manuals;
 # `cpack` makes a Debian package of it.

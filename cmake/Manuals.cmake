@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The players' manuals: Markdown in manual/, made into PDF by a small Qt tool, with pictures of the
 # main screen and the battle grabbed from each language's own screens and the title picture of the
 # game's intro on the title page. Every program finds its manual in its folder.

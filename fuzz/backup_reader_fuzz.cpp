@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the backup readers: the game file, the log file and a Float item.
 // A game file the reader takes is played on, as a resumed game would be: the state restored
 // onto the main screen, a day of war and a flight tick. The checksum is no obstacle here: anyone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzer's first inputs: the two files of a new game's backup, into the given folder.
 #include <QFile>
 #include <QString>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the backup's fuzz target with clang (ASan, UBSan, libFuzzer) into build-fuzz/ and runs
 # it on one core, at low priority: fuzz/run.sh [seconds, default 180]. A backup the reader takes
 # is played on for a day of war and a flight tick, so the target needs Qt's offscreen platform.

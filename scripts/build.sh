@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds everything into build/ (Ninja, all cores). NEBRAX_WERROR=ON (as .ci/run
 # sets it) fails the build on any warning in our own sources.
 set -euo pipefail

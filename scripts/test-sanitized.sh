@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the test suites and the autopilot with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs them headless. Any finding fails the run: UBSan stops at the first
 # fault, ASan at the first bad access or at a leak in our own code.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test headless (the plain build). The same
 # suites under the sanitizers are scripts/test-sanitized.sh, which .ci/run runs after this.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arriving at objects and the sensors' contacts.
 #include "career/frmGamOvr.h"
 #include "career/log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text items of the backup files: Floats, the item writer and the strict reader.
 #include <QLocale>
 #include <clocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Killing the game at random moments while it autosaves never damages the backup.
 #include <QDir>
 #include <QProcess>

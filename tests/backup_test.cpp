@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup: writing, reading back, checking, and replacing both files as one.
 #include <QDir>
 #include <QFile>

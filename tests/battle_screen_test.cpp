@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle screen's layout, and a picture of it in the middle of a fight
 // (temp/nebrax-shots/battle.png) to be looked at.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tactical battle: its rules on their own, and the battle screen driven through its
 // handlers and keys with a fed random source.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capturing an enemy object: the wait, the chance from the crew's experience, both outcomes,
 // and the way there from a won battle.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Discovery of enemy objects, the daily attacks, conquest and the rebalance that follows.
 #include <type_traits>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules without any screen: with the display hooks left empty (a benchmark, a backup tool)
 // a day of war, its news and log and the end of a career show nothing and load no screen.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole encounter as the player meets it, on the real screens: a sensor contact with a
 // Torvan vessel and the battle that destroys it, then the arrival at a Torvan planet, the
 // battle that breaks its defense, the capture and the station screen of the captured planet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encounter dialogs: the enemy ship alert and the enemy object options, their texts,
 // keys and courage changes, and the way into the battle.
 #include <QTest>

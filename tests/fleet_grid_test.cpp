@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily movement of the fleets over the sectors and the fleet maps.
 #include <QDir>
 #include <cmath>

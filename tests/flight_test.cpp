@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight: the propulsion switch, the flight tick, the engine power and the keyboard.
 #include <QTest>
 #include <QTimer>

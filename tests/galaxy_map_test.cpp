@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The galaxy map: hover information, course setting, the info toggles, HidMapSel.
 #include <QTest>
 #include <cmath>

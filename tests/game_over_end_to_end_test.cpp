@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Careers that end where the game ends them, through to the files the end leaves behind:
 // a victory in flight, a defeat on a day at Earth, a ship stranded without fuel.
 #include <QFile>

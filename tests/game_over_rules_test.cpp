@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rating of a finished career, the score list and the log archive, without the screen.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-over screen: what it writes when it loads, the reveal, the count and the return.
 #include <QDir>
 #include <QFile>

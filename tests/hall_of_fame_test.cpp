@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame: the score list read back honestly, its window, and a career that reaches
 // it through the game-over screen.
 #include <QDir>

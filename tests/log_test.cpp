@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ship's log, the message line and the news.
 #include <QTest>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main game screen's layout: every control at its place, size, font and colour,
 // the hand pointer and tooltips, and the screen's load state.
 #include <QFontInfo>

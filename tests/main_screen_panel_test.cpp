@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status panel's procedures and timers: the panel fill, ShwEng, ShwFul,
 // CalSpd, CalDrg, the star badges and the blinking.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main screen as the player sees it: a new world with a course set and object info
 // showing, grabbed to a PNG (temp/nebrax-shots/main-screen.png) to be looked at.
 #include <QImage>

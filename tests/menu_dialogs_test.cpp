@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's dialogs: info, manual, the quit question and the farewell; and the way back to
 // the menu from a finished game.
 #include <QTest>

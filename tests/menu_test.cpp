@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up window, the main menu with its intro, title sequence and story, and the way
 // between the menu and the main screen.
 #include <QDir>

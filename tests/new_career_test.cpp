@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new career from the new-game dialog, and the two new ships of the promotions.
 #include <QFile>
 #include <QApplication>

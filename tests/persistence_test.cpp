@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing a player has is lost: not on a full disk, in a folder that cannot be written, when the
 // game is killed while a career ends, nor when a backup file is not a plain file.
 #include <QDir>

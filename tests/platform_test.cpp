@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform layer: screens, controls, timers, keys, on the offscreen platform.
 #include "platform/AppFolder.h"
 #include "platform/Backdrop.h"

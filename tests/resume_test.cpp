@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resuming a game: the autosave of the propulsion stop, "Continue current game" loading the
 // backup, and the main screen rebuilt from it.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole career up Fleet Command's ladder: from Lieutenant to Colonel by merit points and
 // visits to Earth, through the real arrival, station, promotion and new-ship windows.
 #include "career/frmGamOvr.h"

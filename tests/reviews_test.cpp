@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fleet Command's reviews at a planet of the humans (promotion, reprimand, retirement as an
 // Admiral) and quitting the service, driven through the real arrival and station screen.
 #include <QMouseEvent>

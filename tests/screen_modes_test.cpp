@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F11 and Alt+Enter switch between the whole screen and a window on every screen, leave the
 // game as it was, never reach a screen's own keys, and the choice is there at the next start.
 #include <QSettings>

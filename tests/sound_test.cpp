@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two channels on a real SDL mixer: SDL's disk driver records what would reach the speakers.
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ship state report: its layout, every value read afresh on each opening, the structure
 // bar, and the two ways it opens (main screen and station).
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ClrStt brings every variable of the state back to its start value, every array element too.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of a stay at a friendly object, without the screen: offers, service effects,
 // the repair and the career's end on arrival.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The station screen through its keys and mouse: layout and colours, the entries offered,
 // the services with their messages and days, leaving, and the end of the game during a
 // service.

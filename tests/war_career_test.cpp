@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole careers of war, day after day without a screen: the balance stays sound.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The war on the main screen: news, marker colours, the fleet maps, the end of the game from
 // the turn, and the warning window.
 #include <QScreen>

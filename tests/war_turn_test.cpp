@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily war turn: calendar, courage, fleet growth, defenses, clashes and the end of the war.
 #include <QTimer>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new world: scalars, object tables, Torvan placement and the sector grids.
 #include <cmath>
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wormhole generator: the jump, its damage, the stranding after it, and its drawing.
 #include <QTest>
 #include <cmath>

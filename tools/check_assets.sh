@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the generated assets: every picture at its size, every sound present, of the
 # right length, not silent and not clipping, the music under its size budget.
 # Needs ImageMagick's identify and sox with MP3 support (libsox-fmt-mp3).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture and sound of the game from tools/assetgen:
 #   res/   pictures compiled into the game, res.qrc and README.md
 #   data/  the title frames 01.jpg … 23.jpg and every <name>.mp3

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon an effect is heard: the time from PlySnd to the first non-silent sample the mixer
 // hands to the audio device, with the samples of silence before it in the same buffer counted
 // as the time the device takes to play them. Once for an effect never played before (each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long the game's start-up window takes to appear, beside a trivial Qt window, on one
 # virtual X screen: both started alternately, 9 times each; prints both medians and the ratio.
 # Usage: startup_time.sh [BUILD_DIR]   (after building nebrax_eng_nosound and nebrax_trivial_window)

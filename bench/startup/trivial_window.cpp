@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start: the plainest Qt program that shows a window.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game itself can write into a backup. A loaded game uses many of its values as an
 // index, a divisor, a count, a size or a position; a backup whose values lie outside these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two files of the backup, data/current.gam and data/current.log, and how they are replaced
 // as one. Each file is written whole under a pending name first; the pending game file, once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contents of the two backup files: the game file's 682 items and the log file's one text.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The items of data/current.gam in file order: every saved variable, the three sector grids,
 // the positions and marker visibility of the 46 randomly placed objects, the objects' sides and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backup's checksum: two partial sums over the items in file order (the log's length
 // inside the first), each rounded to Float, and the square root of their sum.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Float items of the backup as decimal text: a period whatever the locale, the shortest form
 // that gives the value back within the allowed significant digits, no trailing zeros, no point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text items as the backup files hold them: one statement of items separated by commas, ended
 // by CR LF. Text in double quotes, its characters unchanged (UTF-8); flags as #TRUE# / #FALSE#;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/load_game.h"
 
 #include "backup/backup_files.h"

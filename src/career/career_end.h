@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closing a finished career: what the game-over screen does to the state and the files when
 // it loads.

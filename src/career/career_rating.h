@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a finished career is rated: the final score, the courage band, the fight efficiency.
 #include <cstdint>

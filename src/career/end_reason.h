@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an end reason (GamOvrCod, 1..19) brings on the game-over screen besides its text.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game-over screen: why the career ended, the rating and the final score, revealed one
 // after another; the player then returns with the small OK button or any key.

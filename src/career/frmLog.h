@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ship's log window: 528 × 528, always shown modally; any key or the "X"
 // closes (hides) it. It shows the log text of the game state (ShpLog), which outlives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "career/frmNewShp1.h"
 
 #include "career/new_ship.h"

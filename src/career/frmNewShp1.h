@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fleet Command assigns the first new ship, named from the ship-name table as the window
 // opens. Any key or the button takes her over; the window unloads.

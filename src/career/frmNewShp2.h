@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fleet Command assigns the second new ship, the one with the wormhole generator, and the
 // commander names her. The button (and Enter) only while the name is allowed: not empty, not

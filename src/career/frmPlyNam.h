@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The new-game dialog frmPlyNam: the commander's names and the difficulty level. Confirming
 // starts a new career (NewCareer, new_career.h). The dialog is hidden, never unloaded, after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fleet Command promotes the officer: the new rank is given as the window loads, so closing it
 // cannot undo it. A promotion to Captain or to Colonel comes with a new ship.

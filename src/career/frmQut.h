@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The question at a planet of the humans whether the officer really quits the service.
 #include "platform/Form.h"

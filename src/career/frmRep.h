@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fleet Command reprimands a timid officer, mildly or harshly by his courage rating.
 #include "platform/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ship state report: the commanding officer on the left, the structure as a bar below
 // him, propulsion, weapons, sensors and cargo on the right. It stores nothing: every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ship's Second Commanding Officer warns a commander who has not fought for a year, and
 // again half a year later.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The archive of a finished career's ship's log: log/<yyyymmddhhmm>.txt in the program's folder,
 // named by the real date and time the career ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name boxes of the new career and of the new ship.
 namespace platform { class TextBox; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "career/new_career.h"
 
 #include "backup/save_game.h"

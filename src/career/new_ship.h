@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Space Fleet's new ships: after the promotion to Captain the first (frmNewShp1), after the
 // promotion to Colonel the second, with a wormhole generator (frmNewShp2).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fleet Command's reviews at a planet of the humans: who is promoted and who is reprimanded.
 namespace script {

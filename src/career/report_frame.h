@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame the log window and the state report share: a white stripe down the left edge with
 // its end picture, and a black-on-white heading bar between two bevelled ends. The pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "career/review_window.h"
 
 #include "platform/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common look of Fleet Command's small message windows: texts in Arial 12 pt bold italic,
 // each in a 1-pixel frame, and the yellow button picture in the bottom right corner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score list scores.txt in the program's folder: one line of 21 comma-separated fields
 // per finished career with a score above 0, texts in double quotes, ending with CR LF.

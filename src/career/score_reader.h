@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the score list back for the hall of fame: the ten best honest careers, how many
 // careers the list holds, the best rank ever reached, and how many lines were not shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/battle_rules.h"
 
 #include "combat/encounter_rules.h"

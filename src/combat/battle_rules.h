@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the tactical battle, apart from its screen: damage, reload and repair times,
 // the chances of a weapon failure and of an escape, and what each hit and each outcome does

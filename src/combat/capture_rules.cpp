@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/capture_rules.h"
 
 #include "state/markers.h"

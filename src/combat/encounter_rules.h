@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the choice to fight or not does to the courage rating, and a new enemy vessel.
 

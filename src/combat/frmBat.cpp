@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmBat: the layout of the battle screen, its opening and its displays.
 #include "combat/frmBat.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tactical battle frmBat: a real-time duel on a strip 49 units wide. The opponent sits at
 // 1 on the left, the player's ship starts at 46 and moves between 4 and 46; each side has one

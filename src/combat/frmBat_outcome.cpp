@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmBat: the keyboard, and the three ways a battle ends: escape, the opponent beaten, the
 // ship lost.
 #include "combat/frmBat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmBat: both sides' missiles, the hits they make, the player's reload and the repair of
 // failed weapons.
 #include "combat/frmBat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The enemy object options frmEnmOpt: the ship has arrived at an object the Torvans hold.
 // The player attacks it (Enter, Space), which opens the battle, or leaves it (Esc). The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "combat/frmEnt.h"
 
 #include "backup/save_game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The capture frmEnt: after the battle has broken an enemy object's defense (ObjDef 50),
 // a boarding party is away for 8 to 16 seconds; then the capture of object BatTgt (where the

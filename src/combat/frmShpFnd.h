@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The enemy ship alert frmShpFnd: the sensors have met a Torvan vessel during a flight. The
 // alert sounds every 2 seconds while it is open; the player attacks (Enter, Space, Y), which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the encounter dialogs describe the ship: one of ten phrases by the hull's state.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arriving at an object (ObjCur): a station screen where the Torvans do not hold it, the
 // enemy object options where they do.

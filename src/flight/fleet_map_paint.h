@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Painting the five fleet maps: 10 x 10 cells in a 10 x 10 unit scale, (0, 0) top left.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGam: the layout of the status panel, the timers, "State", "Log" and "Menu",
 // and the keyboard. The map is frmGam_map.cpp, the panel procedures frmGam_panel.cpp.
 #include "flight/frmGam.h"

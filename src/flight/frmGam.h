@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main game screen frmGam: the galaxy map on the left 768 × 768
 // pixels, the status panel on the right 256. The controls carry the game's own names and are

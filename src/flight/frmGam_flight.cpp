@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGam: the propulsion, the engine power and the flight tick (one tick is one game day).
 #include <cmath>
 

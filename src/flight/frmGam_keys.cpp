@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGam: the keyboard of the main screen. Each key is tested in this order; after any key
 // the power display is updated.
 #include "flight/frmGam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGam: the galaxy map: its layers, the hover information, course setting,
 // the three info toggles and HidMapSel.
 #include <cmath>

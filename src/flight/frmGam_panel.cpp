@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGam: the status panel's procedures and the panel fill of a new career and
 // a resume.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmGam: the wormhole jump. The ship is at its destination at once: no game day passes and
 // no fuel is burnt, but the hull pays for the distance, and the generator needs adjusting
 // again at a station of the humans.

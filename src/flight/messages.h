@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen's message line and NEWS panel: what ShwMsg and ShwNws show.
 #include <QString>

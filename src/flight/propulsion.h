@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen's display procedures of the propulsion panel.
 #include "war/drag.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flight/sensors.h"
 
 #include "career/log.h"

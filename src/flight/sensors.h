@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sensors: a contact with a Torvan vessel, and after it the discovery of the hidden
 // objects within sensor range.

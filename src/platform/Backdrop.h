@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backdrop frmBlk: a black window behind every screen, taking no input. Screens lie on
 // it, centred in the 1024 × 768 game area. It covers the whole screen, or it is a window the

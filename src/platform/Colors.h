@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours are written as RGB hex, 0xRRGGBB (0xFF00FF is magenta).
 #include <QColor>

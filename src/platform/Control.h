@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Common ground of the controls placed on a screen or inside a picture box.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's fonts. Sizes are given in points and drawn at round(pt × 96 / 72) pixels,
 // so that every layout is the same whatever the screen's DPI.

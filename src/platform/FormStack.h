@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the platform: the bookkeeping behind Form, Forms and the backdrop.
 #include <vector>

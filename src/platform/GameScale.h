@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scale the whole game is drawn at, set once at the start and changed while the game runs
 // (a window resized, full screen switched): every screen, click and picture follows it.

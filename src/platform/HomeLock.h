@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One copy of the game at a time in a home: two copies would each save over the other's career.
 namespace platform {

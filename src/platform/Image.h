@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture shown in its bounds: stretched to them, or (the default) at its own size, the
 // control then taking the picture's size.

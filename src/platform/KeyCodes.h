@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Classic key codes, as the screens' key handlers receive them, and the shift mask.
 // Letters have the code of the capital letter whatever the case; digits of the main

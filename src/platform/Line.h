@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A straight line between two points given in the container's scale.
 // Lines take no mouse input: the mouse reaches whatever lies beneath.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu entries: transparent text labels sized to their text, white, with the game's hand
 // pointer. The entry under the mouse turns yellow FFFF00; a screen turns all its entries

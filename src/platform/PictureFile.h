@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a picture file or resource by its name's ending (".png", ".jpg"): only the reader
 // for that kind is loaded, not every picture reader Qt has (which costs the start its time).

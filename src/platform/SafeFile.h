@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files the game must never lose: written whole beside the old one and put in its place only
 // once every byte is on the disk, and read only when they are plain files.

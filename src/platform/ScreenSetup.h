@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the game covers the player's screen: the scale its 1024 × 768 pixels are drawn at, and
 // whether the backdrop covers the screen or is a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A filled or outlined shape in its bounds. Square, circle and rounded square take the
 // largest square centred in the bounds. The border lies inside the bounds.

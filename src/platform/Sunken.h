@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sunken 3D edge of a bordered picture box or text box: two pixels all around.
 class QPainter;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text box: single-line (with a maximum length) or multi-line (read-only by default,
 // with a vertical scroll bar that is always shown). Text() gives back exactly what was

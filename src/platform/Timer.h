@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen's timer: fires its handler every Interval milliseconds while Enabled.
 //

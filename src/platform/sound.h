@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's two audio channels: one for effects, one for music. Each plays one MP3 file of
 // the data folder at a time; a new file replaces what the channel was playing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quit question. "Yes" (Enter, Space, Y) closes every window and says farewell; "No"
 // (Esc, N) returns to the menu.

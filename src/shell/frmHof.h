@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hall of fame: the ten best careers of this program's score list, each with its place,
 // commander, ship, score, the date it ended and how; below them how many careers the list

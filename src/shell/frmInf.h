@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The info screen: version, release date, credits. Its button or any key closes it.
 #include "platform/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The brief manual: the keys of the flight and the battle. Its button or any key closes it.
 #include <array>

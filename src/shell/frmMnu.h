@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu screen: the intro (the story scrolling up under the picture, then the title
 // sequence), the menu panel, and the story replay. It stays loaded for the whole run; the

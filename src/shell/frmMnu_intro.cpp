@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmMnu: the intro, its skipping and the story replay. One tick is one step; AnmFrm counts them.
 #include "platform/Colors.h"
 #include "platform/Fonts.h"

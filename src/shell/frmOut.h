@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The farewell window: it closes itself after five seconds, and with it the program ends.
 #include "platform/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one window of a second copy of the game on a home that a first copy holds: "Nebrax is
 // already running." for a few seconds, or until a key; then the copy ends, having written nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the start-up window first; the menu follows it.
 #include <QApplication>
 

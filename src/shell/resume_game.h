@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resuming the career from the backup ("Continue current game"): the backup loaded into the
 // state (backup/), the main screen rebuilt from it and shown, the menu left.

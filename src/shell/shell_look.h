@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the start-up window, the menu's dialogs and the farewell window share.
 #include <QColor>

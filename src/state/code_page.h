@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Characters in the single-byte code page Windows-1252, where check values need their codes.
 #include <QChar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules show. A rule calls these at its step of the day (and the message line, the
 // news and the log window through ShwMsg, ShwNws and SetLogTxt of career/log.h); the screens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The galaxy map: 768 x 768 pixels showing 122880 x 122880 ly, 160 ly a pixel, origin top-left.
 // Positions have x up the map and y to the left, Earth at (0, 0).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game dates are day numbers: day 0 is 30 December 1899, a career starts on day 208860.
 #include <QDate>

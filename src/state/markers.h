@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The objects' markers on the galaxy map (they exist while the main screen is loaded).
 // A visible marker means that the allies know the object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side in control and the kind of each object as plain values, read from ObjCtl and ObjKnd
 // (the texts of the build) and remembered until those texts change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every rounding in the game sends halves to the even neighbour (4.5 -> 4, 7.5 -> 8, -0.5 -> 0).
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game state: every variable of the running game lives here, in one module
 // that every screen and every procedure reads and writes directly.

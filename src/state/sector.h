@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Space sectors: a 10 x 10 grid of 10000 ly squares over -23000 < x < 77000, -50000 < y < 50000.
 #include <QString>

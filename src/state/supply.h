@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Supply: a sector cell of a side's grid is supplied while an object held by that side (the
 // humans and the Apa'ars count as one side here) lies closer than 18000 ly to the cell's centre.

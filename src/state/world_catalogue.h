@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 96 objects of the galaxy as a new game finds them.
 #include <QString>

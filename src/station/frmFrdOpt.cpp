@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmFrdOpt: the layout, the arrival's colours and offers, the keys and the hover colours.
 #include "station/frmFrdOpt.h"
 

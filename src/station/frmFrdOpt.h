@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The station screen: docked at an object the Torvans do not hold, the commander has the ship
 // serviced. A band in the colour of the object's people carries its name, a block of

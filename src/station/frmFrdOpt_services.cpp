@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmFrdOpt: the services. Each plays "click", shows its message and lets the war go on for
 // the days it takes; a day that ends the game closes the screen, and the service stops there.
 #include "station/frmFrdOpt.h"

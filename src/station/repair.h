@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The repair of the hull at a friendly object. The humans restore all that can be restored;
 // the Apa'ars and the Torvan technology of a captured object reach a random part of it,

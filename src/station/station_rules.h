@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a stay at a friendly object, apart from the station screen: which services
 // are offered, what each service does to the game state, and where a career ends on arrival.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the player sees. Each build links one text module, English (eng/) or German (deu/);
 // texts assembled from pieces are assembled here, so each language keeps its own word order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "career/log.h"
 #include "state/markers.h"
 #include "state/random.h"

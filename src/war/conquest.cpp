@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "career/game_over.h"
 #include "career/log.h"
 #include "state/display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who holds the objects: discovery of hidden enemy objects, the daily attacks, conquest and
 // the rebalance of the war after every change of control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The war runs by itself: one turn per game day, whatever the player does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The daily shift of the fleets over the sectors (the maps that show it: DrwFlt).
 #include "state/display.h"

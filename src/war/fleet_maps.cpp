@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/rounding.h"
 #include "war/fleet_maps.h"
 #include "war/sector_strength.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "war/sector_strength.h"
 
 #include "state/script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ships of each fleet in a sector: the fleet's strength times the cell's weight over the
 // grid's total at its last recount.

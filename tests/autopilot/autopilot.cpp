@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autopilot: whole careers played headless through the real screens, as fast as the
 // machine allows. The screens' timers do not run on the clock; a driver, called afresh from
 // whatever event loop is running (the main one or a modal screen's), answers the active

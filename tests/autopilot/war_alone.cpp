@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The war without the player's ship, day after day until it ends, over the five levels: how
 // each war ends and how it stands then. A commander can be modelled roughly by two numbers:
 // one enemy vessel destroyed every K days, and one allied object taken back from the Torvans

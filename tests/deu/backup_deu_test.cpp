@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German build keeps its own backup, with its own side strings.
 #include <QFile>
 

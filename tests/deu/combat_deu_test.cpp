@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encounters, the battle and the capture in the German build.
 #include <QFontMetricsF>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German game-over texts keep German word order.
 #include "career/end_reason.h"
 #include "state/script.h"

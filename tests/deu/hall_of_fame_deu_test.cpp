@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame in German.
 #include "platform/Forms.h"
 #include "shell/frmHof.h"

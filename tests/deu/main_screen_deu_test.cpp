@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main screen, the map's information and the messages in the German build.
 #include <QFontMetricsF>
 #include <QRegularExpression>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu and its dialogs in German.
 #include "platform/Forms.h"
 #include "shell/frmExt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German build's new career and new ships: its captions, its word order in the log.
 #include "career/frmNewShp1.h"
 #include "career/frmNewShp2.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state report, Fleet Command's reviews and the quit question in the German build.
 #include "career/frmPrm.h"
 #include "career/frmQut.h"

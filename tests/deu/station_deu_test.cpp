@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The station screen in the German build.
 #include "career/log.h"
 #include "flight/frmGam.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The war and the flight in the German build: news, messages and the warning in German.
 #include <QTimer>
 

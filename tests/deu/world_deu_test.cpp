@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German build's world: its side strings, kinds and names, and the same grids as in English.
 #include "state/script.h"
 #include "state/sector.h"

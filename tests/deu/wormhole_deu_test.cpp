@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wormhole jump in the German build: its messages and the generator's states.
 #include "flight/frmGam.h"
 #include "state/galaxy_map.h"

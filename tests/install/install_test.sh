@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a temporary prefix and checks it as a player's machine would
 # see it. Usage: install_test.sh BUILD_FOLDER FOLDERS_PROGRAM
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a program on virtual X screens of several sizes and desktop scales (Xft.dpi) and
 # checks what the player sees: the window's size, the whole 1024 × 768 game area on the
 # screen at the scale the program chose, the menu drawn there as on a plain 1024 × 768

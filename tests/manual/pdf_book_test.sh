@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the manuals as books: their document information, and that the table of contents
 # names the page on which each chapter really begins, with that number in the page's footer.
 # Usage: pdf_book_test.sh MANUAL_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle in the builds without sound: M and S do nothing.
 #include "combat/frmBat.h"
 #include "platform/KeyCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main screen's M and S keys in the builds without sound: they do nothing.
 #include "flight/frmGam.h"
 #include "platform/KeyCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu in the builds without sound: the switches start off and stay off, and the manual
 // greys out the keys that do nothing.
 #include "platform/Colors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The builds without sound: the channels do not exist, whatever the switches say.
 #include "platform/sound.h"
 #include "state/script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game drawn at twice its pixel size, as `--scale 2` chooses it on a large screen: the
 // screens are drawn sharp at the screen's pixels and a click lands on the control under it.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the combat tests: a battle opened as the encounter dialogs open it, and the
 // missiles flown by calling the timers' handlers.

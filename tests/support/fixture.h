@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each test starts from a cleared game state, a fresh, empty app folder and the C locale
 // standing for the system's (dates and decimal numbers on the screens as on an English desktop).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a career under test: the files it leaves, and its screen driven to the end.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Score lists for the hall of fame under test, and the check that its texts fit.
 #include <QByteArray>

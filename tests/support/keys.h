@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Press and release a key (classic code, shift mask) on whichever screen is active at that
 // moment, on its focused control. support::postKeyToActive does it from the event loop after

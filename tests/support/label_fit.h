@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a text fits a label as the label draws it: its last line stands inside the label.
 #include <QString>

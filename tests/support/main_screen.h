@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the main screen's tests: a career started as a new game starts it, and the mouse
 // on the galaxy map.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/map_markers.h"
 
 #include "platform/Shape.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the menu's tests: the menu screen at a given point of its life, a program end
 // awaited, and a modal dialog seen and answered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal screens that a game step opens one after another: each time a screen of
 // a watched type becomes the active one, its handler runs inside that screen's modal loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the station's tests: a career on the main screen, the ship docked at an object,
 // and the station screen driven while it is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test runner: a QApplication on the offscreen platform with SDL's dummy audio,
 // so that every suite runs headless.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While one lives, the screens' timers run on a stepped clock instead of the wall clock:
 // step(ms) fires whatever falls due, so a test that waits for a timer never depends on how

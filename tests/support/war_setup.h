@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quiet war to test the rules on: every sector empty, every grid total 1 and every fleet
 // 100 ships, so a cell's weight times 100 is its ships.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays on from the backup and autosaves as fast as it can, each save one game day later with
 // one more log entry, until it is killed. With "once" it makes a new game, saves it and ends.
 // The game date and the log always match: the log has one entry per day since the start.

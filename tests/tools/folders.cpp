@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the game writes and where it finds its files, one per line: the app folder,
 // the picture 01.jpg, the manual Manual_English.pdf. With "save" it first saves a new game.
 #include <QCoreApplication>

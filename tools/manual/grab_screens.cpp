@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs pictures from the game itself. For the manual: the main screen of a new career with a
 // course set, and a battle against an enemy vessel:
 //     nebrax_grab_<lang> OUTPUT_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a book-like PDF of a Markdown manual:
 //   nebrax_make_pdf INPUT.md OUTPUT.pdf TITLE LANGUAGE SUBJECT
 // Everything before the heading of the contents is the title page. The contents list (a list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document information of a finished PDF: author, subject and language, which QPdfWriter
 // cannot set itself, added as an incremental update at the end of the file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the battle that both languages share.
 #include "text/text.h"
 

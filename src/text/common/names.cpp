@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names that both languages share: the ranks and the names of new ships.
 #include "text/text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German texts of the hall of fame.
 #include "text/text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German texts of the main game screen, the galaxy map, the log and the message line.
 #include "text/text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German texts of the new-game dialog and of the new ships.
 #include "text/text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German texts of the sensors.
 #include "text/text.h"
 

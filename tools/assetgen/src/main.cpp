@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // assetgen: draws every picture and synthesises every sound of the game.
 //
 //   assetgen --res DIR --data DIR --wav DIR [--pictures] [--sounds] [--only NAME]

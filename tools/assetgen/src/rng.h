@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small deterministic random source. The standard library's distributions are not
 // specified bit for bit, so everything random in the generator goes through this one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the asset generator: the music notation, the synthesiser's level and click
 // safety, the effects, the pieces' lengths and the pictures the game relies on.
 #include "music/music.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The builds without sound: both channels are absent, so nothing is ever played.
 #include "platform/sound.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One channel of the media player on SDL2_mixer: plays an MP3 by path at once, replaces what
 // it plays, stops when the path names no file, and reports the path it was last given.

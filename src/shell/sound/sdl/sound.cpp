@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The builds with sound: the effects and the music channel on SDL2_mixer.
 #include "platform/sound.h"
 

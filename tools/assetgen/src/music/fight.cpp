@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "fight": the tactical battle, about 62 s, restarted every 63 s. E minor with the
 // dark Phrygian second, 150 bpm. Hammering strings, toms and taiko, a brass battle theme,
 // a choir climb and a final stab.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "flight": under way with the propulsion on, about 2.5 min. A minor, 128 bpm.
 // Four-on-the-floor drive with a sequenced bass and arpeggio, a lead melody, a
 // breakdown, the melody again with brass, a tom bridge and a short outro.

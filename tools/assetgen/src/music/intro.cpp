@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "intro": under the story scroll, about 100 s. D minor, 73 bpm.
 // A bell motif out of the dark, the theme on the flute, a rising middle part with brass
 // and drums, the theme in full orchestra, and the bell again to close.

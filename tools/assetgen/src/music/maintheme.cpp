@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "maintheme": the title sequence, about 50 s (the menu music follows at 52 s).
 // D minor, 120 bpm: a hit and a string ostinato as the fleet arrives, the heroic theme
 // in the brass, a soaring string part, the theme once more and a closing cadence.

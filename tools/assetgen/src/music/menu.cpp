@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "menu": the main menu, about 51 s, restarted every 52 s. D minor, 96 bpm.
 // The theme's opening turned calm: pad and a glassy arpeggio, a light groove, the
 // melody on the flute, and a clean ending so the restart joins without a bump.

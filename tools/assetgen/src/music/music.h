@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composed music of the game.
 #pragma once
 #include "synth/song.h"

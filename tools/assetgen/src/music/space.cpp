@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "space": calm cruising between the stars, about 2.5 min. E minor, 66 bpm.
 // Slow chords, a bell arpeggio with echoes and a few far-off sparkles; the flute sings
 // twice and a choir fills the middle.

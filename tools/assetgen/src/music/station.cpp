@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "station": docked at a friendly station, about 1 min 45 s. F major, 92 bpm, swung.
 // Lounge music for the ship's crew ashore: electric piano comping, a walking bass, soft
 // ride and rim, and a relaxed melody on the flute.

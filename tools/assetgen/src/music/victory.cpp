@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "victory": a fanfare for a promotion, a capture or the won war, about 32 s.
 // C major, 100 bpm: brass fanfare over marching snare and timpani, strings and a final
 // chord with a roll.

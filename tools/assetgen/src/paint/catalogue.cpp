@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint/pictures.h"
 #include "paint/raster.h"
 #include "synth/catalogue.h"

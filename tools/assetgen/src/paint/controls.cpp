@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pictures of the controls: the star badge, the OK button, the hand pointer and
 // the engine power scale and bar.
 #include "paint/pictures.h"

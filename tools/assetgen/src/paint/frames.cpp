@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title sequence data/01.jpg … 23.jpg (800 × 400).
 //
 // 01: a calm view: our home world in the foreground, a spiral galaxy far behind.

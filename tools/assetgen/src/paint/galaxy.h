@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A procedural spiral galaxy: bulge, bar, two main arms with spurs, dust lanes,
 // star-forming knots and resolved stars. Used face-on for the galaxy map and
 // tilted for the title pictures.

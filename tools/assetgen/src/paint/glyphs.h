@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own display lettering: blocky letters with bevelled corners, drawn as
 // vector outlines so the pictures never depend on the fonts of the machine.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The galaxy map: a face-on spiral, its bright core at the map's centre, dark between
 // the arms and towards the edges so that the object markers stand out everywhere.
 #include "paint/galaxy.h"

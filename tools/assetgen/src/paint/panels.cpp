@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corner pieces of the screens, the menu panel picture, the icons and GAME OVER.
 #include "paint/galaxy.h"
 #include "paint/glyphs.h"

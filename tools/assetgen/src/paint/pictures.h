@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the game. Each maker writes its files and notes them in the catalogue
 // that becomes res/README.md.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point light buffers for the space pictures: light is added up linearly and
 // only turned into 8-bit colour at the end, so stars, glows and nebulae blend naturally.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title lettering "NEBRAX": wide chrome letters with a neon rim and glow.
 #include "paint/glyphs.h"
 #include "paint/pictures.h"

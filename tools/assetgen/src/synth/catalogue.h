@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sound of the game, rendered to WAV files.
 #pragma once
 #include <string>

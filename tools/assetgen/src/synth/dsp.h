@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building blocks of the synthesiser: oscillators, envelopes, filters, delay and
 // reverb. Everything runs at 44.1 kHz in double precision and is fully deterministic.
 #pragma once

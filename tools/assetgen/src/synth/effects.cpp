@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects: short, each with a character of its own.
 #include "synth/effects.h"
 

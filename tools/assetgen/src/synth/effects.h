@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects of the game.
 #pragma once
 #include "synth/dsp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruments of the synthesiser. Each renders one note into a stereo buffer that
 // starts at the note's onset; melodic ones follow the pitch, drums mostly ignore it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequencer: tracks of notes in beats, rendered through the instruments and mixed
 // with shared reverb and delay into a finished, level-safe stereo piece.
 #pragma once
