@@ -15,24 +15,15 @@
 #include "state/random.h"
 #include "state/script.h"
 #include "support/fixture.h"
+#include "support/files.h"
 #include "support/map_markers.h"
 
 using namespace script;
 
 namespace {
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using support::ReadFile;
+using support::WriteFile;
 
 // A log of many entries, newest first, with line breaks inside the entries.
 QString LongLog(int entries)

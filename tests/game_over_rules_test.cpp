@@ -10,6 +10,7 @@
 #include "state/code_page.h"
 #include "state/game_date.h"
 #include "state/script.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "text/text.h"
 
@@ -19,11 +20,7 @@ namespace {
 
 class GameOverRulesTest : public GameTest {
 protected:
-    QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString& path) { return support::ReadFile(path); }
 };
 
 TEST_F(GameOverRulesTest, FinalScoreIsAMultipleOf50ScaledByTheEndOfTheWar)

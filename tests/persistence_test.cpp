@@ -24,6 +24,7 @@
 #include "shell/frmMnu.h"
 #include "shell/frmRun.h"
 #include "state/script.h"
+#include "support/files.h"
 #include "support/fixture.h"
 #include "support/main_screen.h"
 #include "text/text.h"
@@ -34,19 +35,8 @@ using platform::WriteStep;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
+using support::ReadFile;
+using support::WriteFile;
 // Every file below a folder with its content, to see that nothing changed.
 QMap<QString, QByteArray> Snapshot(const QString& folder)
 {
@@ -54,7 +44,7 @@ QMap<QString, QByteArray> Snapshot(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files[QDir(folder).relativeFilePath(path)] = ReadAll(path);
+        files[QDir(folder).relativeFilePath(path)] = ReadFile(path);
     }
     return files;
 }
@@ -111,15 +101,15 @@ protected:
         ASSERT_TRUE(BakExs());
         QByteArray list;
         for (int k = 1; k <= 5; ++k) list += QByteArray::number(k) + ",\"earlier\"\r\n";
-        WriteAll(home + "/scores.txt", list);
+        WriteFile(home + "/scores.txt", list);
         ASSERT_TRUE(QDir().mkpath(home + "/log"));
-        WriteAll(home + "/log/203001010000.txt", "an earlier career\r\n");
+        WriteFile(home + "/log/203001010000.txt", "an earlier career\r\n");
         GamDat += 1;   // the day goes on after the backup
     }
 
     static QString Home() { return qEnvironmentVariable("NEBRAX_HOME"); }
 
-    static int ScoreLines() { return ReadAll(Home() + "/scores.txt").count('\n'); }
+    static int ScoreLines() { return ReadFile(Home() + "/scores.txt").count('\n'); }
     static QStringList Archives() { return QDir(Home() + "/log").entryList(QDir::Files); }
 
     // Stands for a fault of every write of one file: the errno of the step.
@@ -186,13 +176,13 @@ TEST_F(PersistenceTest, AFailedWriteKeepsTheOldFileAndTellsWhy)
             if (c.target == Target::Backup) {
                 DelBak();
                 ASSERT_TRUE(QDir(home).rmdir("data"));
-                WriteAll(home + "/data", "a file where the folder belongs");
+                WriteFile(home + "/data", "a file where the folder belongs");
             } else if (c.target == Target::Scores) {
                 ASSERT_TRUE(QFile::remove(home + "/scores.txt"));
                 ASSERT_TRUE(QDir().mkpath(home + "/scores.txt"));
             } else {
                 ASSERT_TRUE(QDir(home + "/log").removeRecursively());
-                WriteAll(home + "/log", "a file where the folder belongs");
+                WriteFile(home + "/log", "a file where the folder belongs");
             }
             break;
         case Fault::FullDisk: disk.Fill(); break;
@@ -368,7 +358,7 @@ TEST_F(PersistenceTest, TheMenuSaysWhenGamesCannotBeSaved)
     EXPECT_FALSE(menu.lblSavErr.Visible());
 
     ASSERT_TRUE(QDir(appDir() + "/data").removeRecursively());
-    WriteAll(appDir() + "/data", "a file where the folder belongs");
+    WriteFile(appDir() + "/data", "a file where the folder belongs");
     menu.Form_Activate();
     EXPECT_TRUE(menu.lblSavErr.isVisible());
     EXPECT_EQ(menu.lblSavErr.Caption(), "Games cannot be saved: the save folder is missing.");

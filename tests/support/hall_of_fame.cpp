@@ -7,6 +7,7 @@
 
 #include "platform/Forms.h"
 #include "shell/frmHof.h"
+#include "support/files.h"
 #include "support/main_screen.h"
 #include "support/menu.h"
 #include "text/text.h"
@@ -35,9 +36,7 @@ QByteArray ScoreLine(const script::ScrFld& f) { return script::ScrLin(f).toUtf8(
 
 void WriteScores(const QString& appDir, const QByteArray& text)
 {
-    QFile file(appDir + QStringLiteral("/scores.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    WriteFile(appDir + QStringLiteral("/scores.txt"), text);
 }
 
 namespace {
