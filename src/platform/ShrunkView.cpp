@@ -3,6 +3,7 @@
 #include "platform/ScreenSetup.h"
 
 #include <QGraphicsProxyWidget>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -36,6 +37,15 @@ void ShrunkView::resizeEvent(QResizeEvent* e)
     backdrop_.resize(QSizeF(size / scale_).toSize().expandedTo(QSize(1024, 768)));
     scene_.setSceneRect(QRectF(QPointF(0, 0), QSizeF(backdrop_.size())));
     setTransform(QTransform::fromScale(scale_, scale_));
+}
+
+void ShrunkView::mouseMoveEvent(QMouseEvent* e)
+{
+    QGraphicsView::mouseMoveEvent(e);
+    QWidget* w = backdrop_.childAt(mapToScene(e->position().toPoint()).toPoint());
+    while (w && !w->testAttribute(Qt::WA_SetCursor)) w = w->parentWidget();
+    if (w && w != &backdrop_) viewport()->setCursor(w->cursor());
+    else viewport()->unsetCursor();
 }
 
 } // namespace platform

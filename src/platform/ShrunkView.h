@@ -21,6 +21,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The pointer of the control under the mouse (the hand over an entry): the view does not
+    // take it over by itself.
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QGraphicsScene scene_;
