@@ -800,7 +800,7 @@ TEST(ScreenSetup, TheGameAreaFitsEveryScreenWholeMultiplesKeptWhereTheyFit)
                          Case{{1280, 800}, 1, 1}, Case{{1366, 768}, 1, 1},
                          Case{{2560, 1440}, 1.5, 1.875}, Case{{2048, 1536}, 1, 2},
                          Case{{3840, 2160}, 1, 2}, Case{{3840, 2160}, 2, 2}, Case{{3840, 2160}, 2.5, 2.8125},
-                         // smaller screens: never below the game's own pixels (the area is cut)
+                         // smaller screens: Qt draws the game's own pixels, a view shrinks them
                          Case{{1280, 720}, 1, 1}, Case{{800, 600}, 1, 1}, Case{{1280, 720}, 1.5, 1}}) {
         const double scale = gameScale(c.screen, c.desktop);
         EXPECT_DOUBLE_EQ(scale, c.scale) << c.screen.width() << " x " << c.screen.height() << " at " << c.desktop;
@@ -809,6 +809,18 @@ TEST(ScreenSetup, TheGameAreaFitsEveryScreenWholeMultiplesKeptWhereTheyFit)
             EXPECT_LE(768 * scale, c.screen.height() + 1e-9);
         }
     }
+}
+
+// Below 1024 × 768 in either direction the game area is shrunk to fit, 4:3 kept; never grown.
+TEST(ScreenSetup, SmallScreensShrinkTheGameAreaToFit)
+{
+    struct Case {
+        QSizeF pixels;
+        double scale;
+    };
+    for (const Case c : {Case{{1280, 720}, 0.9375}, Case{{1024, 600}, 0.78125}, Case{{800, 768}, 0.78125},
+                         Case{{1023, 768}, 1023.0 / 1024}, Case{{1024, 768}, 1}, Case{{1920, 1080}, 1}})
+        EXPECT_DOUBLE_EQ(shrinkScale(c.pixels), c.scale) << c.pixels.width() << " x " << c.pixels.height();
 }
 
 // Pictures are read by their name's ending, and still when the content is of another kind.

@@ -5,6 +5,7 @@
 #include "platform/FormStack.h"
 #include "platform/GameScale.h"
 #include "platform/ScreenSetup.h"
+#include "platform/ShrunkView.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -27,6 +28,9 @@ void destroyBackdrop()
 }
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+// The screen's size in device pixels.
+QSizeF devicePixels(const QScreen& screen) { return QSizeF(screen.geometry().size()) * screen.devicePixelRatio(); }
 
 // A new window's share of the free space of its screen, at most.
 constexpr double WindowShare = 0.9;
@@ -52,6 +56,8 @@ Backdrop::Backdrop()
     resize(GameArea);
 }
 
+Backdrop::~Backdrop() { delete shrunk_; } // the view lets go of the backdrop first
+
 // The screen the backdrop lies on; the first time, the one under the mouse.
 QScreen* Backdrop::homeScreen() const
 {
@@ -65,7 +71,7 @@ void Backdrop::Show()
     if (windowIcon().isNull()) setWindowIcon(QIcon(QStringLiteral(":/icon256.png")));
     showAsChosen();
     shownOnce_ = true;
-    activateWindow();
+    playerWindow().activateWindow();
 }
 
 void Backdrop::switchFullScreen()
@@ -73,8 +79,14 @@ void Backdrop::switchFullScreen()
     setWindowed(!windowed());
     if (isVisible()) {
         showAsChosen();
-        activateWindow();
+        playerWindow().activateWindow();
     }
+}
+
+QWidget& Backdrop::playerWindow()
+{
+    if (shrunk_) return *shrunk_;
+    return *this;
 }
 
 void Backdrop::showAsChosen()
@@ -86,24 +98,34 @@ void Backdrop::showAsChosen()
         show();
         return;
     }
+    // a screen too small for the game area, found before the backdrop was first a window
+    if (!shrunk_ && !shownOnce_ && scaleFollowsScreen() && screen && shrinkScale(devicePixels(*screen)) < 1)
+        shrunk_ = new ShrunkView(*this);
+    if (shrunk_) show(); // in the view
+    QWidget& win = playerWindow();
     if (!windowed()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setGeometry(whole); // also where no window manager makes it full screen
-        showFullScreen();
-        raise();
+        win.setMinimumSize(0, 0);
+        win.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        win.setGeometry(whole); // also where no window manager makes it full screen
+        win.showFullScreen();
+        win.raise();
         return;
     }
     // A window, centred on the free part of its screen.
     const QRect free = screen ? screen->availableGeometry() : whole;
     QSize size = GameArea;
-    if (scaleFollowsScreen() && screen) size = newWindowSize(*screen, WindowShare);
+    if (shrunk_) size = (QSizeF(GameArea) * shrinkScale(QSizeF(free.size()) * WindowShare)).toSize();
+    else if (scaleFollowsScreen() && screen) size = newWindowSize(*screen, WindowShare);
     else setFixedSize(GameArea);
-    showNormal();
-    setGeometry(QRect(free.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    win.showNormal();
+    win.setGeometry(QRect(free.center() - QPoint(size.width() / 2, size.height() / 2), size));
 }
 
-void Backdrop::Hide() { hide(); }
+void Backdrop::Hide()
+{
+    hide();
+    if (shrunk_) shrunk_->hide();
+}
 
 void Backdrop::paintEvent(QPaintEvent*)
 {
@@ -112,10 +134,12 @@ void Backdrop::paintEvent(QPaintEvent*)
 
 void Backdrop::resizeEvent(QResizeEvent*)
 {
-    fitGameArea(*this, !windowed());
-    // the screen measured at the scale before may be a pixel off: cover it exactly
-    if (!windowed() && !offscreen() && isVisible() && screen() && geometry() != screen()->geometry())
-        setGeometry(screen()->geometry());
+    if (!shrunk_) { // in a view, the view sizes it
+        fitGameArea(*this, !windowed());
+        // the screen measured at the scale before may be a pixel off: cover it exactly
+        if (!windowed() && !offscreen() && isVisible() && screen() && geometry() != screen()->geometry())
+            setGeometry(screen()->geometry());
+    }
     for (QObject* child : children())
         if (auto* form = qobject_cast<Form*>(child)) form->centre();
 }

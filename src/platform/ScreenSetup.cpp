@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -65,6 +66,11 @@ int wholeScale(QSizeF screen)
 double fitScale(QSizeF pixels)
 {
     return std::max(1.0, std::min(pixels.width() / Design.width(), pixels.height() / Design.height()));
+}
+
+double shrinkScale(QSizeF pixels)
+{
+    return std::clamp(std::min(pixels.width() / Design.width(), pixels.height() / Design.height()), 0.1, 1.0);
 }
 
 double gameScale(QSizeF pixels, double desktop)

@@ -31,9 +31,13 @@ ScreenOptions screenOptions(const QStringList& arguments);
 int wholeScale(QSizeF screen);
 
 // The largest scale, whole or not, at which 1024 × 768 fits into this many device pixels, but
-// never below 1: Qt's painter draws nothing smaller than the device's pixels, so on a screen
-// lower than 768 or narrower than 1024 pixels the game area is cut at its edges.
+// never below 1: Qt's painter draws nothing smaller than the device's pixels, so a screen
+// lower than 768 or narrower than 1024 pixels shows the game through a view that scales it
+// down (see shrinkScale).
 double fitScale(QSizeF pixels);
+
+// The scale at which 1024 × 768 fits into this many pixels when that is below 1, else 1.
+double shrinkScale(QSizeF pixels);
 
 // The scale of the game's pixels on a whole screen of this many device pixels, on a desktop
 // that scales programs by `desktop`: the largest whole multiple that fits when it is at least

@@ -18,9 +18,13 @@ cleanup() {
 trap cleanup EXIT
 work=$tmp # where a check keeps its files; each check of the menu has its own
 fail() { echo "FAILED: $*"; echo >>"$tmp/failures"; }
-export XDG_CONFIG_HOME=$tmp/config NEBRAX_HOME=$tmp/home # the player's own settings stay out
-mkdir -p "$NEBRAX_HOME/data" # with the game's pictures, and no saved game of the player's
-cp "$(dirname "$program")"/data/*.jpg "$NEBRAX_HOME/data/" 2>/dev/null
+export XDG_CONFIG_HOME=$tmp/config # the player's own settings stay out
+home() { # a home of the game's own in FOLDER: one copy of the game runs on a home at a time
+    export NEBRAX_HOME=$1
+    mkdir -p "$NEBRAX_HOME/data" # with the game's pictures, and no saved game of the player's
+    cp "$(dirname "$program")"/data/*.jpg "$NEBRAX_HOME/data/" 2>/dev/null
+}
+home "$tmp/home"
 
 start_x() { # SCREEN [DPI]
     : >"$work/display"
@@ -134,7 +138,7 @@ menu_check() { # SCREEN DPI SCALE
     read -r bw bh bx by <<<"${bbox//+/}"
     ((bx >= left - 2 && by >= top - 2 && bx + bw <= left + width + 2 && by + bh <= top + height + 2)) ||
         fail "$what: drawn at ${bw}x$bh+$bx+$by outside the game area ${width}x$height+$left+$top"
-    if [[ $dpi == 144 ]]; then
+    if [[ $dpi == 144 ]] || awk -v s="$scale" 'BEGIN { exit !(s < 1) }'; then
         # "Info and credits" begins at 408, 592: a click 8 pixels to its left does nothing,
         # one just inside its edge opens the credits
         at() { awk -v o="$1" -v p="$2" -v s="$scale" 'BEGIN { print int(o + p * s) }'; }
@@ -150,21 +154,21 @@ menu_check() { # SCREEN DPI SCALE
     stop_game; stop_x
 }
 
-# screen, Xft.dpi, the game's scale there (a screen lower than 768 pixels, such as 1280 × 720,
-# shows the game at its own pixels, cut at the top and bottom: Qt draws nothing smaller)
+# screen, Xft.dpi, the game's scale there (below 1 on a screen lower than 768 or narrower than
+# 1024 pixels, where the game lies in a view that draws it smaller)
 # Two screens at a time, each with its own files.
 i=0
 while read -r screen dpi scale; do
     i=$((i + 1))
-    (work=$tmp/check$i; mkdir -p "$work/home"; trap 'stop_game; [[ -n $xserver ]] && stop_x' EXIT
-     # a home of its own: one copy of the game runs on a home at a time
-     ln -s "$NEBRAX_HOME/data" "$work/home/data"; export NEBRAX_HOME=$work/home
+    (work=$tmp/check$i; mkdir -p "$work"; home "$work/home"; trap 'stop_game; [[ -n $xserver ]] && stop_x' EXIT
      menu_check "$screen" "$dpi" "$scale") &
     ((i % 2 == 0)) && wait
 done <<'EOF_SCREENS'
 1920x1080 96 1
 1920x1080 120 1.40625
 1920x1080 144 1.40625
+1280x720 96 0.9375
+1024x600 96 0.78125
 1280x800 96 1
 1366x768 96 1
 2560x1440 144 1.875
