@@ -18,5 +18,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DNEBRAX_BENCH=OFF \
 cmake --build build-asan -j"$jobs" --target nebrax_tests nebrax_tests_deu nebrax_tests_nosound \
     nebrax_tests_scaled nebrax_autopilot
 cd build-asan
-# installing is tested on the plain build
-ctest --output-on-failure -j"$jobs" --timeout 600 -E '^Install\.'
+# installing and the manuals are tested on the plain build
+ctest --output-on-failure -j"$jobs" --timeout 600 -E '^(Install|Manual)\.'
